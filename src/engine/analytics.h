@@ -1,0 +1,34 @@
+// Analytics events (a name and a category), kept in order in memory and,
+// when a file is set, appended to it as JSON lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AnalyticsEvent {
+  std::string name;
+  std::string category;
+  bool operator==(const AnalyticsEvent&) const = default;
+};
+
+class Analytics {
+ public:
+  void Record(std::string name, std::string category);
+  const std::vector<AnalyticsEvent>& events() const { return events_; }
+  void Clear() { events_.clear(); }
+
+  // Returns false, with a reason, when the file cannot be opened for appending;
+  // events are then kept in memory only.
+  bool SetFile(const std::string& path, std::string* error = nullptr);
+  const std::string& file() const { return file_; }
+
+ private:
+  std::vector<AnalyticsEvent> events_;
+  std::string file_;
+};
+
+std::string JsonEscape(const std::string& s);
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Debug log lines. Kept in memory for tests and tools, echoed to stderr when asked.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Log {
+ public:
+  void Debug(std::string_view line);
+  void Error(std::string_view line);
+  const std::vector<std::string>& lines() const { return lines_; }
+  void Clear() { lines_.clear(); }
+  bool echo = false;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+}  // namespace engine

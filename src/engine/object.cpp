@@ -1,0 +1,189 @@
+#include "engine/object.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/runtime.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+// ---- Transform ----
+
+static Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+static Vec3 Unscale(Vec3 a, Vec3 s) {
+  return {s.x != 0 ? a.x / s.x : 0, s.y != 0 ? a.y / s.y : 0, s.z != 0 ? a.z / s.z : 0};
+}
+static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
+
+Vec3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vec3 p) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Touch();
+}
+
+Quat Transform::rotation() const {
+  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::SetRotation(Quat q) {
+  localRotation_ = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
+  Touch();
+}
+
+void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
+  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+  localRotation_ = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
+  Touch();
+}
+
+void Transform::SetLocalPosition(Vec3 p) {
+  localPosition_ = p;
+  Touch();
+}
+
+void Transform::SetLocalRotation(Quat q) {
+  localRotation_ = q.Normalized();
+  Touch();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+  localScale_ = s;
+  Touch();
+}
+
+Vec3 Transform::lossyScale() const {
+  return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return position() + rotation() * Scale(lossyScale(), local);
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  return Unscale(Inverse(rotation()) * (world - position()), lossyScale());
+}
+
+void Transform::LookAt(Vec3 target, Vec3 worldUp) {
+  Vec3 d = target - position();
+  if (d.SqrLength() < 1e-12f) return;
+  SetRotation(Quat::LookRotation(d, worldUp));
+}
+
+void Transform::Translate(Vec3 delta, Space space) {
+  SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
+}
+
+void Transform::Rotate(Vec3 eulerDegrees, Space space) {
+  Quat r = Quat::Euler(eulerDegrees);
+  SetRotation(space == Space::Self ? rotation() * r : r * rotation());
+}
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  assert(parent != this && (!parent || !parent->IsChildOf(*this)));
+  Vec3 p = position();
+  Quat r = rotation();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    localRotation_ = parent_ ? (Inverse(parent_->rotation()) * r).Normalized() : r;
+  }
+  owner_->RefreshActiveInHierarchy(parent_ ? parent_->gameObject().activeInHierarchy() : true);
+  Touch();
+}
+
+void Transform::Touch() {
+  ++version_;
+  for (Transform* c : children_) c->Touch();
+}
+
+// ---- Behaviour ----
+
+Transform& Behaviour::transform() const { return object_->transform(); }
+Scene& Behaviour::scene() const { return object_->scene(); }
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled && !destroyed_ && object_->activeInHierarchy();
+}
+
+CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
+  return scene().runtime().scheduler().Start(this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(CoroutineHandle h) { scene().runtime().scheduler().Stop(h); }
+
+void Behaviour::StopAllCoroutines() { scene().runtime().scheduler().StopAll(this); }
+
+static Coroutine InvokeRoutine(std::function<void()> call, float delay) {
+  co_await WaitForSeconds{delay};
+  call();
+}
+
+static Coroutine InvokeRepeatingRoutine(std::function<void()> call, float delay, float period) {
+  co_await WaitForSeconds{delay};
+  for (;;) {
+    call();
+    co_await WaitForSeconds{period};
+  }
+}
+
+CoroutineHandle Behaviour::Invoke(std::function<void()> call, float delay) {
+  return StartCoroutine(InvokeRoutine(std::move(call), delay));
+}
+
+CoroutineHandle Behaviour::InvokeRepeating(std::function<void()> call, float delay, float period) {
+  return StartCoroutine(InvokeRepeatingRoutine(std::move(call), delay, period));
+}
+
+// ---- GameObject ----
+
+GameObject::GameObject(Scene& scene, std::string name, uint64_t id)
+    : scene_(&scene), name_(std::move(name)), id_(id), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  Transform* p = transform_.parent();
+  RefreshActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+  bool now = parentActive && activeSelf_;
+  if (now == activeInHierarchy_) return;
+  activeInHierarchy_ = now;
+  if (now && !destroyed_) scene_->OnBecameActive(*this);
+  // Copy: an OnEnable may reparent objects.
+  std::vector<Transform*> kids(transform_.children().begin(), transform_.children().end());
+  for (Transform* c : kids) c->gameObject().RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+Behaviour& GameObject::Attach(Behaviour* component, const ComponentType& type) {
+  component->type_ = &type;
+  component->object_ = this;
+  components_.push_back(component);
+  scene_->OnAttached(*component);
+  return *component;
+}
+
+Behaviour* GameObject::GetComponentOfType(const ComponentType& type) const {
+  for (Behaviour* b : components_) {
+    if (&b->type() == &type) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

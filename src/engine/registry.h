@@ -1,0 +1,141 @@
+// The component classes a scene file may name, with their configurable fields
+// and the operations its buttons and sliders may call. A class declares both
+// once, next to its members:
+//
+//   static constexpr const char* kComponentName = "BallControllerScript";
+//   static void Fields(engine::FieldSet<BallControllerScript>& f) {
+//     f("FielderRunSpeed", &BallControllerScript::FielderRunSpeed);
+//     f.Section("Marker");            // later fields sit in this labelled group
+//     f("marker", &BallControllerScript::marker);
+//   }
+//   static void Methods(engine::MethodSet<BallControllerScript>& m) {
+//     m("ResetBall", &BallControllerScript::ResetBall);
+//   }
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/config_value.h"
+#include "engine/field_parse.h"
+
+namespace engine {
+
+struct FieldInfo {
+  std::string name;
+  std::string section;  // empty: before the first labelled group
+  std::string expected;
+  // Returns an empty string on success, else what was wrong.
+  std::function<std::string(Behaviour&, const ConfigValue&, LoadContext&)> apply;
+};
+
+struct MethodInfo {
+  std::string name;
+  CallArg::Kind parameter = CallArg::Kind::None;
+  std::function<void(Behaviour&, const CallArg&)> call;
+};
+
+struct ComponentInfo {
+  std::string name;
+  const ComponentType* type = nullptr;
+  std::vector<std::string> sections;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+
+  const FieldInfo* FindField(std::string_view n) const;
+  const MethodInfo* FindMethod(std::string_view n) const;
+  bool HasSection(std::string_view label) const;
+};
+
+template <class T>
+class FieldSet {
+ public:
+  explicit FieldSet(ComponentInfo& info) : info_(info) {}
+
+  FieldSet& Section(const char* label) {
+    section_ = label;
+    info_.sections.emplace_back(label);
+    return *this;
+  }
+
+  template <class M>
+  FieldSet& operator()(const char* name, M T::*member) {
+    FieldInfo f;
+    f.name = name;
+    f.section = section_;
+    f.expected = FieldTraits<M>::Expected();
+    f.apply = [member](Behaviour& b, const ConfigValue& v, LoadContext& ctx) {
+      return FieldTraits<M>::Parse(v, static_cast<T&>(b).*member, ctx);
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+ private:
+  ComponentInfo& info_;
+  std::string section_;
+};
+
+template <class T>
+class MethodSet {
+ public:
+  explicit MethodSet(ComponentInfo& info) : info_(info) {}
+
+  MethodSet& operator()(const char* name, void (T::*fn)()) {
+    return Add(name, CallArg::Kind::None, [fn](T& t, const CallArg&) { (t.*fn)(); });
+  }
+  MethodSet& operator()(const char* name, void (T::*fn)(int)) {
+    return Add(name, CallArg::Kind::Int,
+               [fn](T& t, const CallArg& a) { (t.*fn)(static_cast<int>(a.i)); });
+  }
+  MethodSet& operator()(const char* name, void (T::*fn)(float)) {
+    return Add(name, CallArg::Kind::Float,
+               [fn](T& t, const CallArg& a) { (t.*fn)(static_cast<float>(a.f)); });
+  }
+  MethodSet& operator()(const char* name, void (T::*fn)(bool)) {
+    return Add(name, CallArg::Kind::Bool, [fn](T& t, const CallArg& a) { (t.*fn)(a.b); });
+  }
+
+ private:
+  template <class F>
+  MethodSet& Add(const char* name, CallArg::Kind k, F f) {
+    info_.methods.push_back(
+        {name, k, [f](Behaviour& b, const CallArg& a) { f(static_cast<T&>(b), a); }});
+    return *this;
+  }
+  ComponentInfo& info_;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  void Register() {
+    auto info = std::make_unique<ComponentInfo>();
+    info->name = T::kComponentName;
+    info->type = &ComponentTypeOf<T>();
+    if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
+      FieldSet<T> fs(*info);
+      T::Fields(fs);
+    }
+    if constexpr (requires(MethodSet<T>& m) { T::Methods(m); }) {
+      MethodSet<T> ms(*info);
+      T::Methods(ms);
+    }
+    Add(std::move(info));
+  }
+
+  const ComponentInfo* Find(std::string_view name) const;
+  const ComponentInfo* Find(const ComponentType& type) const;
+  std::vector<std::string> Names() const;
+
+ private:
+  void Add(std::unique_ptr<ComponentInfo> info);
+  std::map<std::string, std::unique_ptr<ComponentInfo>, std::less<>> byName_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace engine {
+
+static thread_local Runtime* gCurrent = nullptr;
+
+Runtime::CurrentGuard::~CurrentGuard() { gCurrent = previous; }
+
+Runtime::Runtime(RuntimeConfig config)
+    : guard_{gCurrent},
+      config_(std::move(config)),
+      random_(config_.seed),
+      services_(std::make_unique<Services>()),
+      scenes_(*this),
+      screenSize_(config_.screenSize) {
+  gCurrent = this;
+}
+
+// Members are declared so that the scenes go first, before the scheduler and
+// the services their components may still call on the way out.
+Runtime::~Runtime() = default;
+
+Runtime& Runtime::Current() {
+  assert(gCurrent && "no engine::Runtime on this thread");
+  return *gCurrent;
+}
+
+bool Runtime::HasCurrent() { return gCurrent != nullptr; }
+
+void Runtime::Step(float realDt) {
+  float dt = std::clamp(realDt, 0.0f, kMaxFrameTime);
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  ++time_.frameCount;
+  scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
+
+  input_.BeginFrame();
+  Scene& scene = scenes_.active();
+  scene.RunStarts();
+
+  int steps = pacer_.Advance(time_.deltaTime);
+  if (steps > 0) {
+    float frameDelta = time_.deltaTime;
+    time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
+    for (int i = 0; i < steps; ++i) {
+      scene.RunFixedUpdate();
+    }
+    time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
+  }
+
+  scene.RunStarts();
+  scene.RunUpdate();
+  scheduler_.Tick();
+  if (onDraw) onDraw(*this);
+  scene.RunOnGUI();
+  scene.EndOfFrame();
+  scenes_.EndOfFrame();
+}
+
+void Runtime::RunFrames(int frames, float dt) {
+  for (int i = 0; i < frames && !quitRequested_; ++i) Step(dt);
+}
+
+void Runtime::RunSeconds(float seconds, float dt) {
+  int frames = static_cast<int>(seconds / dt + 0.5f);
+  RunFrames(frames, dt);
+}
+
+}  // namespace engine

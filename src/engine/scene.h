@@ -1,0 +1,100 @@
+// One loaded scene: its objects in creation order and the lifecycle of their
+// components. The runtime drives it frame by frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object.h"
+
+namespace engine {
+
+class Runtime;
+
+class Scene {
+ public:
+  Scene(Runtime& runtime, std::string name, int buildIndex);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  int buildIndex() const { return buildIndex_; }
+  Runtime& runtime() const { return *runtime_; }
+
+  GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+  // Deep copy of `original` and its children with their components' configuration.
+  GameObject& Instantiate(const GameObject& original, Vec3 position, Quat rotation,
+                          Transform* parent = nullptr);
+  // Takes effect at the end of the frame, with the object's children.
+  void Destroy(GameObject& object);
+
+  // Names are not unique; the first in creation order wins. Hidden objects count.
+  GameObject* Find(std::string_view name) const;
+  // Shown objects with the tag, in creation order.
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType() const;
+
+  std::span<const std::unique_ptr<GameObject>> objects() const { return objects_; }
+  size_t objectCount() const { return objects_.size(); }
+
+  // While a scene is being built from its file, components are attached and
+  // configured first and woken afterwards, all in creation order.
+  void BeginBuild() { building_ = true; }
+  void EndBuild();
+
+  // Frame steps, called by the runtime.
+  void RunStarts();
+  void RunFixedUpdate();
+  void RunUpdate();
+  void RunOnGUI();
+  void EndOfFrame();
+
+  // Lifecycle entry points used by GameObject.
+  void OnAttached(Behaviour& b);
+  void OnBecameActive(GameObject& o);
+
+ private:
+  void Wake(Behaviour& b);
+  void DestroyNow(GameObject& o);
+  GameObject& CloneRecursive(const GameObject& src, Transform* parent);
+
+  Runtime* runtime_;
+  std::string name_;
+  int buildIndex_;
+  uint64_t nextId_ = 1;
+  bool building_ = false;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<Behaviour*> components_;  // creation order
+  std::vector<Behaviour*> pendingStart_;
+  std::vector<GameObject*> pendingDestroy_;
+  bool componentsDirty_ = false;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+  const ComponentType& type = ComponentTypeOf<T>();
+  for (Behaviour* b : components_) {
+    if (&b->type() == &type && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
+      return static_cast<T*>(b);
+  }
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+  std::vector<T*> out;
+  const ComponentType& type = ComponentTypeOf<T>();
+  for (Behaviour* b : components_) {
+    if (&b->type() == &type && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
+      out.push_back(static_cast<T*>(b));
+  }
+  return out;
+}
+
+}  // namespace engine
