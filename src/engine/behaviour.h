@@ -89,20 +89,54 @@ class Behaviour {
 };
 
 namespace detail {
-template <class T> concept HasAwake = requires(T& t) { t.Awake(); };
-template <class T> concept HasStart = requires(T& t) { t.Start(); };
-template <class T> concept HasUpdate = requires(T& t) { t.Update(); };
-template <class T> concept HasFixedUpdate = requires(T& t) { t.FixedUpdate(); };
-template <class T> concept HasOnEnable = requires(T& t) { t.OnEnable(); };
-template <class T> concept HasOnGUI = requires(T& t) { t.OnGUI(); };
-template <class T> concept HasOnCollisionEnter =
-    requires(T& t, const Collision& c) { t.OnCollisionEnter(c); };
-template <class T> concept HasOnTriggerExit = requires(T& t, Collider& c) { t.OnTriggerExit(c); };
-template <class T> concept HasOnBeginDrag =
-    requires(T& t, const PointerEvent& e) { t.OnBeginDrag(e); };
-template <class T> concept HasOnDrag = requires(T& t, const PointerEvent& e) { t.OnDrag(e); };
-template <class T> concept HasAttached = requires(T& t) { t.EngineAttached(); };
-template <class T> concept HasDetached = requires(T& t) { t.EngineDetached(); };
+template <class T>
+concept HasAwake = requires(T& t) {
+  t.Awake();
+};
+template <class T>
+concept HasStart = requires(T& t) {
+  t.Start();
+};
+template <class T>
+concept HasUpdate = requires(T& t) {
+  t.Update();
+};
+template <class T>
+concept HasFixedUpdate = requires(T& t) {
+  t.FixedUpdate();
+};
+template <class T>
+concept HasOnEnable = requires(T& t) {
+  t.OnEnable();
+};
+template <class T>
+concept HasOnGUI = requires(T& t) {
+  t.OnGUI();
+};
+template <class T>
+concept HasOnCollisionEnter = requires(T& t, const Collision& c) {
+  t.OnCollisionEnter(c);
+};
+template <class T>
+concept HasOnTriggerExit = requires(T& t, Collider& c) {
+  t.OnTriggerExit(c);
+};
+template <class T>
+concept HasOnBeginDrag = requires(T& t, const PointerEvent& e) {
+  t.OnBeginDrag(e);
+};
+template <class T>
+concept HasOnDrag = requires(T& t, const PointerEvent& e) {
+  t.OnDrag(e);
+};
+template <class T>
+concept HasAttached = requires(T& t) {
+  t.EngineAttached();
+};
+template <class T>
+concept HasDetached = requires(T& t) {
+  t.EngineDetached();
+};
 
 template <class T>
 constexpr const char* ComponentName() {

@@ -27,7 +27,10 @@ std::suspend_always Coroutine::promise_type::await_transform(NextFrame) {
   return {};
 }
 
-Scheduler::~Scheduler() { StopEverything(); Compact(); }
+Scheduler::~Scheduler() {
+  StopEverything();
+  Compact();
+}
 
 CoroutineHandle Scheduler::Start(Behaviour* owner, Coroutine routine) {
   Coroutine::Handle h = routine.Release();
@@ -51,7 +54,8 @@ void Scheduler::Resume(size_t index) {
   --depth_;
   stack_.pop_back();
   // Entries may have been added while it ran: find it again by id.
-  auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+  auto it =
+      std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
   assert(it != entries_.end());
   if (h.done() || it->dead) {
     it->dead = true;
@@ -106,10 +110,14 @@ int Scheduler::Count() const {
 
 bool Scheduler::Due(const Coroutine::promise_type& p) const {
   switch (p.wait) {
-    case WaitKind::Scaled: return scaledTime_ + kTimeEpsilon >= p.resumeAt;
-    case WaitKind::Unscaled: return unscaledTime_ + kTimeEpsilon >= p.resumeAt;
-    case WaitKind::Frame: return frame_ > p.frame;
-    case WaitKind::None: return true;
+    case WaitKind::Scaled:
+      return scaledTime_ + kTimeEpsilon >= p.resumeAt;
+    case WaitKind::Unscaled:
+      return unscaledTime_ + kTimeEpsilon >= p.resumeAt;
+    case WaitKind::Frame:
+      return frame_ > p.frame;
+    case WaitKind::None:
+      return true;
   }
   return true;
 }

@@ -73,7 +73,9 @@ std::string ComponentOnObject(const ComponentType& type, GameObject& object, Beh
   return {};
 }
 
-GameObject* LoadContext::FindObject(std::string_view name) const { return scene_.Find(name); }
+GameObject* LoadContext::FindObject(std::string_view name) const {
+  return scene_.Find(name);
+}
 
 const Material* LoadContext::FindMaterial(std::string_view name) const {
   for (const Material& m : materials_) {
@@ -116,12 +118,16 @@ static bool Convert(const CallArg& given, CallArg::Kind wanted, CallArg& out) {
   out = given;
   out.kind = wanted;
   switch (wanted) {
-    case CallArg::Kind::None: return given.kind == CallArg::Kind::None;
-    case CallArg::Kind::Int: return given.kind == CallArg::Kind::Int;
+    case CallArg::Kind::None:
+      return given.kind == CallArg::Kind::None;
+    case CallArg::Kind::Int:
+      return given.kind == CallArg::Kind::Int;
     case CallArg::Kind::Float:
       return given.kind == CallArg::Kind::Float || given.kind == CallArg::Kind::Int;
-    case CallArg::Kind::Bool: return given.kind == CallArg::Kind::Bool;
-    case CallArg::Kind::String: return given.kind == CallArg::Kind::String;
+    case CallArg::Kind::Bool:
+      return given.kind == CallArg::Kind::Bool;
+    case CallArg::Kind::String:
+      return given.kind == CallArg::Kind::String;
   }
   return false;
 }
@@ -177,8 +183,7 @@ std::string LoadContext::Bind(const std::string& binding, int passesValue,
 }
 
 std::string ParseBindings(const ConfigValue& v, int passesValue,
-                          std::vector<std::function<void(const CallArg&)>>& out,
-                          LoadContext& ctx) {
+                          std::vector<std::function<void(const CallArg&)>>& out, LoadContext& ctx) {
   if (!v.IsArray()) return "expected an array of \"Object/Component.Method\" calls";
   for (int i = 0; i < v.size(); ++i) {
     std::string text;

@@ -31,7 +31,8 @@ class ComponentRegistry;
 // Resolves the names a scene file uses; built by the scene loader.
 class LoadContext {
  public:
-  LoadContext(Scene& scene, const ComponentRegistry& registry) : scene_(scene), registry_(registry) {}
+  LoadContext(Scene& scene, const ComponentRegistry& registry)
+      : scene_(scene), registry_(registry) {}
   GameObject* FindObject(std::string_view name) const;
   const Material* FindMaterial(std::string_view name) const;
   void AddMaterial(Material m) { materials_.push_back(std::move(m)); }

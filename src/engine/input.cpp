@@ -31,7 +31,9 @@ void Input::TouchCancel(int fingerId) {
   if (Finger* f = FindFinger(fingerId)) f->canceled = true;
 }
 
-void Input::MouseMove(Vec2 position) { mouse_ = position; }
+void Input::MouseMove(Vec2 position) {
+  mouse_ = position;
+}
 
 void Input::MouseButton(int button, bool down) {
   if (button < 0 || button >= 3) return;
@@ -40,7 +42,9 @@ void Input::MouseButton(int button, bool down) {
   rawHeld_[button] = down;
 }
 
-void Input::Key(int key) { keysPending_.push_back(key); }
+void Input::Key(int key) {
+  keysPending_.push_back(key);
+}
 
 bool Input::GetKeyDown(int key) const {
   return std::find(keys_.begin(), keys_.end(), key) != keys_.end();

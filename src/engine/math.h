@@ -18,7 +18,11 @@ struct Vec2 {
   constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
   constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
   constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  constexpr Vec2& operator+=(Vec2 o) {
+    x += o.x;
+    y += o.y;
+    return *this;
+  }
   constexpr bool operator==(const Vec2&) const = default;
   float Length() const { return std::sqrt(x * x + y * y); }
   Vec2 Normalized() const {
@@ -35,8 +39,18 @@ struct Vec3 {
   constexpr Vec3 operator-() const { return {-x, -y, -z}; }
   constexpr Vec3 operator*(float s) const { return {x * s, y * s, z * s}; }
   constexpr Vec3 operator/(float s) const { return {x / s, y / s, z / s}; }
-  constexpr Vec3& operator+=(Vec3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-  constexpr Vec3& operator-=(Vec3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
+  constexpr Vec3& operator+=(Vec3 o) {
+    x += o.x;
+    y += o.y;
+    z += o.z;
+    return *this;
+  }
+  constexpr Vec3& operator-=(Vec3 o) {
+    x -= o.x;
+    y -= o.y;
+    z -= o.z;
+    return *this;
+  }
   constexpr bool operator==(const Vec3&) const = default;
   float Length() const { return std::sqrt(x * x + y * y + z * z); }
   constexpr float SqrLength() const { return x * x + y * y + z * z; }
@@ -52,13 +66,21 @@ struct Vec3 {
   static constexpr Vec3 Right() { return {1, 0, 0}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
-constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+  return v * s;
+}
+constexpr float Dot(Vec3 a, Vec3 b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 constexpr Vec3 Cross(Vec3 a, Vec3 b) {
   return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
-inline float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
+inline float Distance(Vec3 a, Vec3 b) {
+  return (a - b).Length();
+}
+inline float Distance(Vec2 a, Vec2 b) {
+  return (a - b).Length();
+}
 
 // Unit quaternion. Euler angles follow the usual game convention: applied
 // z (roll), then x (pitch), then y (yaw), all in degrees.
@@ -86,12 +108,20 @@ template <class T>
 constexpr T Lerp(T a, T b, float t) {
   return a + (b - a) * t;
 }
-inline float Clamp(float v, float lo, float hi) { return std::min(std::max(v, lo), hi); }
-inline float Clamp01(float v) { return Clamp(v, 0.0f, 1.0f); }
-inline int Clamp(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
+inline float Clamp(float v, float lo, float hi) {
+  return std::min(std::max(v, lo), hi);
+}
+inline float Clamp01(float v) {
+  return Clamp(v, 0.0f, 1.0f);
+}
+inline int Clamp(int v, int lo, int hi) {
+  return std::min(std::max(v, lo), hi);
+}
 
 // Linear interpolation with the fraction clamped to [0, 1].
-inline Vec3 LerpClamped(Vec3 a, Vec3 b, float t) { return Lerp(a, b, Clamp01(t)); }
+inline Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
+  return Lerp(a, b, Clamp01(t));
+}
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

@@ -10,11 +10,15 @@ namespace engine {
 
 // ---- Transform ----
 
-static Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+static Vec3 Scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 static Vec3 Unscale(Vec3 a, Vec3 s) {
   return {s.x != 0 ? a.x / s.x : 0, s.y != 0 ? a.y / s.y : 0, s.z != 0 ? a.z / s.z : 0};
 }
-static Quat Inverse(Quat q) { return {-q.x, -q.y, -q.z, q.w}; }
+static Quat Inverse(Quat q) {
+  return {-q.x, -q.y, -q.z, q.w};
+}
 
 Vec3 Transform::position() const {
   return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -111,8 +115,12 @@ void Transform::Touch() {
 
 // ---- Behaviour ----
 
-Transform& Behaviour::transform() const { return object_->transform(); }
-Scene& Behaviour::scene() const { return object_->scene(); }
+Transform& Behaviour::transform() const {
+  return object_->transform();
+}
+Scene& Behaviour::scene() const {
+  return object_->scene();
+}
 
 bool Behaviour::isActiveAndEnabled() const {
   return enabled && !destroyed_ && object_->activeInHierarchy();
@@ -122,9 +130,13 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
   return scene().runtime().scheduler().Start(this, std::move(routine));
 }
 
-void Behaviour::StopCoroutine(CoroutineHandle h) { scene().runtime().scheduler().Stop(h); }
+void Behaviour::StopCoroutine(CoroutineHandle h) {
+  scene().runtime().scheduler().Stop(h);
+}
 
-void Behaviour::StopAllCoroutines() { scene().runtime().scheduler().StopAll(this); }
+void Behaviour::StopAllCoroutines() {
+  scene().runtime().scheduler().StopAll(this);
+}
 
 static Coroutine InvokeRoutine(std::function<void()> call, float delay) {
   co_await WaitForSeconds{delay};

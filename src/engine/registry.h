@@ -118,11 +118,11 @@ class ComponentRegistry {
     auto info = std::make_unique<ComponentInfo>();
     info->name = T::kComponentName;
     info->type = &ComponentTypeOf<T>();
-    if constexpr (requires(FieldSet<T>& f) { T::Fields(f); }) {
+    if constexpr (requires(FieldSet<T> & f) { T::Fields(f); }) {
       FieldSet<T> fs(*info);
       T::Fields(fs);
     }
-    if constexpr (requires(MethodSet<T>& m) { T::Methods(m); }) {
+    if constexpr (requires(MethodSet<T> & m) { T::Methods(m); }) {
       MethodSet<T> ms(*info);
       T::Methods(ms);
     }

@@ -10,7 +10,9 @@ namespace engine {
 
 static thread_local Runtime* gCurrent = nullptr;
 
-Runtime::CurrentGuard::~CurrentGuard() { gCurrent = previous; }
+Runtime::CurrentGuard::~CurrentGuard() {
+  gCurrent = previous;
+}
 
 Runtime::Runtime(RuntimeConfig config)
     : guard_{gCurrent},
@@ -31,7 +33,9 @@ Runtime& Runtime::Current() {
   return *gCurrent;
 }
 
-bool Runtime::HasCurrent() { return gCurrent != nullptr; }
+bool Runtime::HasCurrent() {
+  return gCurrent != nullptr;
+}
 
 void Runtime::Step(float realDt) {
   float dt = std::clamp(realDt, 0.0f, kMaxFrameTime);

@@ -99,10 +99,20 @@ class Runtime {
   bool quitRequested_ = false;
 };
 
-inline Runtime& rt() { return Runtime::Current(); }
-inline Time& time() { return Runtime::Current().time(); }
-inline Random& random() { return Runtime::Current().random(); }
-inline Input& input() { return Runtime::Current().input(); }
-inline Log& log() { return Runtime::Current().log(); }
+inline Runtime& rt() {
+  return Runtime::Current();
+}
+inline Time& time() {
+  return Runtime::Current().time();
+}
+inline Random& random() {
+  return Runtime::Current().random();
+}
+inline Input& input() {
+  return Runtime::Current().input();
+}
+inline Log& log() {
+  return Runtime::Current().log();
+}
 
 }  // namespace engine

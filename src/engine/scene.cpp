@@ -42,7 +42,8 @@ GameObject& Scene::CloneRecursive(const GameObject& src, Transform* parent) {
   for (Behaviour* b : src.components()) {
     if (b->type().clone) o.Attach(b->type().clone(*b), b->type());
   }
-  for (Transform* child : src.transform().children()) CloneRecursive(child->gameObject(), &o.transform());
+  for (Transform* child : src.transform().children())
+    CloneRecursive(child->gameObject(), &o.transform());
   building_ = wasBuilding;
   return o;
 }
@@ -79,7 +80,7 @@ void Scene::Destroy(GameObject& object) {
 
 GameObject* Scene::Find(std::string_view name) const {
   for (const auto& o : objects_) {
-    if (o->name() == name && !o->destroyed()) return o.get();
+    if (o->name() == name) return o.get();
   }
   return nullptr;
 }

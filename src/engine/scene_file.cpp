@@ -1,8 +1,8 @@
 #include "engine/scene_file.h"
 
+#include <toml++/toml.h>
 #include <fstream>
 #include <sstream>
-#include <toml++/toml.h>
 
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-const char* const kObjectKeys[] = {"name", "tag", "parent", "position", "rotation", "scale",
-                                   "active"};
+const char* const kObjectKeys[] = {"name",     "tag",   "parent", "position",
+                                   "rotation", "scale", "active"};
 
 bool IsObjectKey(std::string_view k) {
   for (const char* o : kObjectKeys) {
@@ -151,8 +151,9 @@ class Builder {
     return LoadResult{};
   }
 
-  LoadResult AttachComponents(const toml::table& t, GameObject& o,
-                              std::vector<std::pair<const ComponentInfo*, const toml::node*>>& out) {
+  LoadResult AttachComponents(
+      const toml::table& t, GameObject& o,
+      std::vector<std::pair<const ComponentInfo*, const toml::node*>>& out) {
     std::string key = "object '" + o.name() + "'";
     for (auto&& [k, v] : t) {
       std::string name(k.str());
@@ -175,8 +176,8 @@ class Builder {
     const FieldInfo* f = info.FindField(fieldName);
     if (!f) return Fail(v, key + "." + fieldName, info.name + " has no field '" + fieldName + "'");
     if (f->section != section) {
-      std::string where = f->section.empty() ? "before the labelled groups"
-                                             : "in the group \"" + f->section + "\"";
+      std::string where =
+          f->section.empty() ? "before the labelled groups" : "in the group \"" + f->section + "\"";
       return Fail(v, key + "." + fieldName, "this field belongs " + where);
     }
     ConfigValue cv(&v);

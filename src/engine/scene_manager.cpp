@@ -16,7 +16,9 @@ void SceneManager::Register(std::string name, int buildIndex, std::string file) 
   entries_.push_back({std::move(name), buildIndex, std::move(file)});
 }
 
-bool SceneManager::Has(std::string_view name) const { return Find(name) != nullptr; }
+bool SceneManager::Has(std::string_view name) const {
+  return Find(name) != nullptr;
+}
 
 const SceneManager::Entry* SceneManager::Find(std::string_view name) const {
   for (const Entry& e : entries_) {
@@ -78,7 +80,9 @@ bool SceneManager::LoadScene(int buildIndex) {
   return true;
 }
 
-void SceneManager::ReloadActive() { LoadScene(active().buildIndex()); }
+void SceneManager::ReloadActive() {
+  LoadScene(active().buildIndex());
+}
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
