@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/builtins.h"
+#include "engine/physics_components.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 
@@ -19,8 +21,12 @@ Runtime::Runtime(RuntimeConfig config)
       config_(std::move(config)),
       random_(config_.seed),
       services_(std::make_unique<Services>()),
+      physics_(std::make_unique<Physics>()),
       scenes_(*this),
       screenSize_(config_.screenSize) {
+  time_.fixedDeltaTime = physics::kFixedStep;
+  pacer_ = FramePacer(physics::kFixedStep);
+  RegisterBuiltins(registry_);
   gCurrent = this;
 }
 
@@ -57,6 +63,7 @@ void Runtime::Step(float realDt) {
     time_.deltaTime = time_.fixedDeltaTime;
     for (int i = 0; i < steps; ++i) {
       scene.RunFixedUpdate();
+      physics_->Step(time_.fixedDeltaTime);
     }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;

@@ -19,6 +19,7 @@ namespace engine {
 
 class Scene;
 class Services;
+class Physics;
 
 // Frame time of the simulator and of tests.
 constexpr float kFixedFrame = 1.0f / 60.0f;
@@ -29,7 +30,7 @@ struct Time {
   // Scaled frame time; inside FixedUpdate and physics events it is the fixed step.
   float deltaTime = 0;
   float unscaledDeltaTime = 0;
-  float fixedDeltaTime = 0.01f;
+  float fixedDeltaTime = 1.0f / 120.0f;
   float timeScale = 1;
   double time = 0;  // scaled seconds since the runtime started
   double unscaledTime = 0;
@@ -61,6 +62,7 @@ class Runtime {
   ComponentRegistry& registry() { return registry_; }
   SceneManager& scenes() { return scenes_; }
   Services& services() { return *services_; }
+  Physics& physics() { return *physics_; }
   Scene& scene() { return scenes_.active(); }
   const RuntimeConfig& config() const { return config_; }
 
@@ -94,6 +96,7 @@ class Runtime {
   Log log_;
   ComponentRegistry registry_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Physics> physics_;
   SceneManager scenes_;
   Vec2 screenSize_;
   bool quitRequested_ = false;

@@ -50,7 +50,7 @@ TEST_F(Lifecycle, AwakeAndOnEnableAtCreationStartBeforeFirstFrame) {
   o.AddComponent<Counting>();
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
   gCalls.clear();
-  rt.Step(0.01f);  // exactly one fixed step of 0.01 s
+  rt.Step(0.01f);  // one fixed step of 1/120 s is due
   EXPECT_EQ(gCalls, (std::vector<std::string>{"c.Start", "c.FixedUpdate", "c.Update"}));
 }
 
@@ -132,7 +132,7 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
   auto fixedCount = [] { return std::count(gCalls.begin(), gCalls.end(), "f.FixedUpdate"); };
   gCalls.clear();
   rt.RunFrames(10, 0.02f);
-  EXPECT_EQ(fixedCount(), 20);
+  EXPECT_EQ(fixedCount(), 24) << "0.2 s at 120 steps a second";
   gCalls.clear();
   rt.time().timeScale = 0;
   rt.RunFrames(10, 0.02f);
@@ -140,7 +140,7 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
   gCalls.clear();
   rt.time().timeScale = 1;
   rt.Step(5.0f);
-  EXPECT_EQ(fixedCount(), 33) << "a stalled frame is clamped to a third of a second";
+  EXPECT_EQ(fixedCount(), 40) << "a stalled frame is clamped to a third of a second";
 }
 
 TEST(FramePacer, CarriesRemaindersAndDropsThemOnPause) {

@@ -1,0 +1,9 @@
+#include "engine/builtins.h"
+
+#include "engine/physics_components.h"
+
+namespace engine {
+
+void RegisterBuiltins(ComponentRegistry& registry) { RegisterPhysicsComponents(registry); }
+
+}  // namespace engine

@@ -1,0 +1,230 @@
+#include "engine/physics_components.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+Physics& PhysicsOf(const Behaviour& b) { return b.scene().runtime().physics(); }
+
+physics::Shape ShapeOf(const Collider& c, Vec3 scale) {
+  float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+  physics::Shape shape;
+  if (c.shape == "sphere") {
+    shape = physics::Shape::Sphere(c.radius * s);
+  } else if (c.shape == "capsule") {
+    shape = physics::Shape::Capsule(c.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
+                                    c.height * std::fabs(scale.y));
+  } else if (c.shape == "cylinder") {
+    shape = physics::Shape::Cylinder(c.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
+                                     c.height * std::fabs(scale.y));
+  } else if (c.shape == "plane") {
+    shape = physics::Shape::Plane();
+  } else {
+    Vec3 half = c.size * 0.5f;
+    shape = physics::Shape::Box({half.x * std::fabs(scale.x), half.y * std::fabs(scale.y),
+                                 half.z * std::fabs(scale.z)});
+  }
+  shape.center = {c.center.x * scale.x, c.center.y * scale.y, c.center.z * scale.z};
+  return shape;
+}
+
+}  // namespace
+
+const std::string& Collision::tag() const {
+  static const std::string none;
+  return gameObject ? gameObject->tag() : none;
+}
+
+// ---- Collider ----
+
+void Collider::Fields(FieldSet<Collider>& f) {
+  f("shape", &Collider::shape)("radius", &Collider::radius)("size", &Collider::size);
+  f("height", &Collider::height)("center", &Collider::center)("isTrigger", &Collider::isTrigger);
+  f("bounciness", &Collider::bounciness)("friction", &Collider::friction);
+  f("rollingFriction", &Collider::rollingFriction);
+}
+
+RigidBody* Collider::attachedRigidBody() const { return gameObject().GetComponent<RigidBody>(); }
+
+void Collider::EngineAttached() { PhysicsOf(*this).EnsureBody(*this); }
+
+void Collider::EngineDetached() { PhysicsOf(*this).Remove(*this); }
+
+// ---- RigidBody ----
+
+void RigidBody::Fields(FieldSet<RigidBody>& f) {
+  f("mass", &RigidBody::mass)("isKinematic", &RigidBody::isKinematic);
+  f("useGravity", &RigidBody::useGravity_)("continuousCollision", &RigidBody::continuousCollision);
+  f("drag", &RigidBody::drag)("angularDrag", &RigidBody::angularDrag);
+}
+
+void RigidBody::EngineAttached() {
+  // The collider may have woken first, as a static body: give it its motion now.
+  if (Collider* c = GetComponent<Collider>()) {
+    Physics& p = PhysicsOf(*this);
+    if (c->body_ && p.world().Kind(c->body_) == physics::BodyKind::Static) p.Remove(*c);
+    p.EnsureBody(*c);
+  }
+}
+
+physics::BodyId RigidBody::Body() const {
+  Collider* c = GetComponent<Collider>();
+  return c ? PhysicsOf(*this).EnsureBody(*c) : 0;
+}
+
+Vec3 RigidBody::velocity() const { return PhysicsOf(*this).world().Velocity(Body()); }
+void RigidBody::SetVelocity(Vec3 v) { PhysicsOf(*this).world().SetVelocity(Body(), v); }
+Vec3 RigidBody::angularVelocity() const {
+  return PhysicsOf(*this).world().AngularVelocity(Body());
+}
+void RigidBody::SetAngularVelocity(Vec3 w) {
+  PhysicsOf(*this).world().SetAngularVelocity(Body(), w);
+}
+void RigidBody::AddImpulse(Vec3 impulse) { PhysicsOf(*this).world().ApplyImpulse(Body(), impulse); }
+bool RigidBody::useGravity() const { return useGravity_; }
+void RigidBody::SetUseGravity(bool on) {
+  useGravity_ = on;
+  PhysicsOf(*this).world().SetGravityEnabled(Body(), on);
+}
+Vec3 RigidBody::position() const { return PhysicsOf(*this).world().Position(Body()); }
+bool RigidBody::sleeping() const { return PhysicsOf(*this).world().Sleeping(Body()); }
+
+void RigidBody::SetPosition(Vec3 p) {
+  transform().SetPosition(p);
+  physics::BodyId id = Body();
+  PhysicsOf(*this).world().SetPose(id, p, transform().rotation());
+}
+
+void RigidBody::SetRotation(Quat q) {
+  transform().SetRotation(q);
+  PhysicsOf(*this).world().SetPose(Body(), transform().position(), q);
+}
+
+// ---- Physics ----
+
+Physics::Physics() = default;
+Physics::~Physics() = default;
+
+physics::BodyId Physics::EnsureBody(Collider& c) {
+  if (c.body_ && world_.Valid(c.body_)) return c.body_;
+  const Transform& t = c.transform();
+  physics::BodyDesc d;
+  d.shape = ShapeOf(c, t.lossyScale());
+  d.material = {c.bounciness, c.friction, c.rollingFriction};
+  d.position = t.position();
+  d.rotation = t.rotation();
+  d.isTrigger = c.isTrigger;
+  d.userId = c.gameObject().id();
+  if (RigidBody* rb = c.gameObject().GetComponent<RigidBody>(); rb && !c.isTrigger) {
+    d.kind = rb->isKinematic ? physics::BodyKind::Kinematic : physics::BodyKind::Dynamic;
+    d.mass = rb->mass;
+    d.useGravity = rb->useGravity_;
+    d.continuousCollision = rb->continuousCollision;
+    d.linearDamping = rb->drag;
+    d.angularDamping = rb->angularDrag;
+  } else {
+    d.kind = physics::BodyKind::Static;
+  }
+  c.body_ = world_.Create(d);
+  entries_.push_back({&c, d.position, d.rotation});
+  return c.body_;
+}
+
+void Physics::Remove(Collider& c) {
+  if (c.body_) world_.Destroy(c.body_);
+  c.body_ = 0;
+  std::erase_if(entries_, [&](const Entry& e) { return e.collider == &c; });
+}
+
+Physics::Entry* Physics::Find(physics::BodyId id) {
+  for (Entry& e : entries_) {
+    if (e.collider->body_ == id) return &e;
+  }
+  return nullptr;
+}
+
+void Physics::SyncIn() {
+  for (Entry& e : entries_) {
+    const Transform& t = e.collider->transform();
+    Vec3 p = t.position();
+    Quat r = t.rotation();
+    if (p == e.syncedPosition && r == e.syncedRotation) continue;
+    world_.SetPose(e.collider->body_, p, r);
+    e.syncedPosition = p;
+    e.syncedRotation = r;
+  }
+}
+
+void Physics::SyncOut() {
+  for (Entry& e : entries_) {
+    if (world_.Kind(e.collider->body_) != physics::BodyKind::Dynamic) continue;
+    Vec3 p = world_.Position(e.collider->body_);
+    Quat r = world_.Rotation(e.collider->body_);
+    if (p == e.syncedPosition && r == e.syncedRotation) continue;
+    e.collider->transform().SetPositionAndRotation(p, r);
+    // Read back what the transform holds, so the next SyncIn sees no hand-made move.
+    e.syncedPosition = e.collider->transform().position();
+    e.syncedRotation = e.collider->transform().rotation();
+  }
+}
+
+static void SendCollision(GameObject& self, const Collision& c) {
+  std::vector<Behaviour*> comps(self.components().begin(), self.components().end());
+  for (Behaviour* b : comps) {
+    if (b->type().onCollisionEnter && b->isActiveAndEnabled()) b->type().onCollisionEnter(*b, c);
+  }
+}
+
+static void SendTriggerExit(GameObject& self, Collider& other) {
+  std::vector<Behaviour*> comps(self.components().begin(), self.components().end());
+  for (Behaviour* b : comps) {
+    if (b->type().onTriggerExit && b->isActiveAndEnabled()) b->type().onTriggerExit(*b, other);
+  }
+}
+
+void Physics::Dispatch() {
+  // Copies: a handler may destroy bodies or create new ones.
+  std::vector<physics::ContactBegin> contacts = world_.Contacts();
+  std::vector<physics::TriggerExit> exits = world_.TriggerExits();
+  for (const physics::ContactBegin& ct : contacts) {
+    Entry* a = Find(ct.a);
+    Entry* b = Find(ct.b);
+    if (!a || !b) continue;
+    Collider* ca = a->collider;
+    Collider* cb = b->collider;
+    if (!ca->gameObject().activeInHierarchy() || !cb->gameObject().activeInHierarchy()) continue;
+    SendCollision(ca->gameObject(), Collision{&cb->gameObject(), cb, ct.point, ct.normal});
+    if (!Find(ct.b) || !Find(ct.a)) continue;
+    SendCollision(cb->gameObject(), Collision{&ca->gameObject(), ca, ct.point, -ct.normal});
+  }
+  for (const physics::TriggerExit& ex : exits) {
+    Entry* trig = Find(ex.trigger);
+    Entry* body = Find(ex.body);
+    if (!trig || !body) continue;
+    Collider* ct = trig->collider;
+    Collider* cb = body->collider;
+    SendTriggerExit(cb->gameObject(), *ct);
+    if (Find(ex.trigger) && Find(ex.body)) SendTriggerExit(ct->gameObject(), *cb);
+  }
+}
+
+void Physics::Step(float dt) {
+  SyncIn();
+  world_.Step(dt);
+  ++stepCount_;
+  SyncOut();
+  Dispatch();
+}
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
+  registry.Register<Collider>();
+  registry.Register<RigidBody>();
+}
+
+}  // namespace engine

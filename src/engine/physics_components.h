@@ -1,0 +1,124 @@
+// Physics as components: a Collider gives an object a shape in the world, a
+// RigidBody on the same object makes it move. A Collider alone is a static
+// body, or a trigger volume when `isTrigger` is set.
+//
+// The transform is what game code moves: an object moved by hand carries its
+// body along at the next physics step (a teleport for dynamic bodies, a sweep
+// for kinematic ones), and dynamic bodies write their pose back after each step.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/physics/world.h"
+#include "engine/registry.h"
+
+namespace engine {
+
+class RigidBody;
+
+// What OnCollisionEnter receives: the other object of the new touch.
+struct Collision {
+  GameObject* gameObject = nullptr;
+  Collider* collider = nullptr;
+  Vec3 point;
+  Vec3 normal;  // from this object towards the other
+  const std::string& tag() const;
+};
+
+class Collider : public Behaviour {
+ public:
+  static constexpr const char* kComponentName = "Collider";
+  static void Fields(FieldSet<Collider>& f);
+
+  std::string shape = "box";  // sphere, box, capsule, cylinder or plane
+  float radius = 0.5f;
+  Vec3 size{1, 1, 1};  // a box's full extents
+  float height = 1;    // capsules and cylinders stand along local y
+  Vec3 center;
+  bool isTrigger = false;
+  float bounciness = 0;
+  float friction = 0.5f;
+  float rollingFriction = 0;
+
+  physics::BodyId body() const { return body_; }
+  RigidBody* attachedRigidBody() const;
+
+  void EngineAttached();
+  void EngineDetached();
+
+ private:
+  friend class Physics;
+  physics::BodyId body_ = 0;
+};
+
+class RigidBody : public Behaviour {
+ public:
+  static constexpr const char* kComponentName = "RigidBody";
+  static void Fields(FieldSet<RigidBody>& f);
+
+  float mass = 1;
+  bool isKinematic = false;
+  bool continuousCollision = false;
+  float drag = 0;
+  float angularDrag = 0;
+
+  Vec3 velocity() const;
+  void SetVelocity(Vec3 v);
+  Vec3 angularVelocity() const;
+  void SetAngularVelocity(Vec3 radiansPerSecond);
+  // The velocity changes by impulse / mass at once.
+  void AddImpulse(Vec3 impulse);
+  bool useGravity() const;
+  void SetUseGravity(bool on);
+  // Moves body and transform together, at once.
+  void SetPosition(Vec3 p);
+  void SetRotation(Quat q);
+  Vec3 position() const;
+  bool sleeping() const;
+
+  void EngineAttached();
+
+ private:
+  friend class Physics;
+  friend class Collider;
+  physics::BodyId Body() const;
+  bool useGravity_ = true;
+};
+
+// The world of the running scene, stepped by the runtime's fixed steps.
+class Physics {
+ public:
+  Physics();
+  ~Physics();
+
+  physics::World& world() { return world_; }
+  // One fixed step: bodies follow moved transforms, the world steps, transforms
+  // follow dynamic bodies, then contact-begin and trigger-exit events go out in
+  // the world's stable order.
+  void Step(float dt);
+
+  physics::BodyId EnsureBody(Collider& c);
+  void Remove(Collider& c);
+  int stepCount() const { return stepCount_; }
+
+ private:
+  struct Entry {
+    Collider* collider;
+    Vec3 syncedPosition;
+    Quat syncedRotation;
+  };
+  Entry* Find(physics::BodyId id);
+  void SyncIn();
+  void SyncOut();
+  void Dispatch();
+
+  physics::World world_;
+  std::vector<Entry> entries_;
+  int stepCount_ = 0;
+};
+
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace engine
