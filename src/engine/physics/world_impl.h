@@ -1,0 +1,73 @@
+// The state behind World: Bullet's world and our bookkeeping. Private to the physics layer.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/bullet_shape.h"
+#include "engine/physics/events.h"
+#include "engine/physics/world.h"
+
+namespace engine::physics {
+
+struct Body {
+  BodyId id = 0;
+  BodyKind kind = BodyKind::Dynamic;
+  bool isTrigger = false;
+  bool useGravity = true;
+  float mass = 0;
+  uint64_t userId = 0;
+  Shape shape;
+  BulletShape bulletShape;
+  std::unique_ptr<btRigidBody> rigid;
+  // Triggers only: ids of the bodies whose centre is inside, ascending.
+  std::vector<BodyId> inside;
+};
+
+// Bullet's predictive contacts stop fast bodies before they touch anything, without bounce and
+// out of sight of contact detection. Without them, continuous collision still clamps a fast
+// body's motion at the first hit, and the next step meets a real contact that bounces.
+class ClampOnlyCcdWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+};
+
+struct World::Impl {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  ClampOnlyCcdWorld world{&dispatcher, &broadphase, &solver, &config};
+
+  // Slot id - 1 holds body id; destroyed bodies leave an empty slot since ids are not reused.
+  std::vector<std::unique_ptr<Body>> slots;
+  std::vector<BodyId> live;      // ascending
+  std::vector<BodyId> triggers;  // ascending
+  // Pairs touching after the last step, as sorted PairKey values.
+  std::vector<uint64_t> touching;
+  std::vector<ContactBegin> contacts;
+  std::vector<TriggerExit> exits;
+
+  Body* Find(BodyId id) const {
+    return id >= 1 && id <= slots.size() ? slots[id - 1].get() : nullptr;
+  }
+  void DetectContacts();
+  void DetectTriggerExits();
+  // Recomputes which bodies are inside `trigger` and returns those that were and no longer are.
+  std::vector<BodyId> UpdateInside(Body& trigger);
+};
+
+inline uint64_t PairKey(BodyId a, BodyId b) {
+  return (uint64_t{a} << 32) | b;
+}
+
+// Whether the centre of `body`'s collider lies within `trigger`'s shape.
+bool CentreInside(const Body& trigger, const Body& body);
+
+}  // namespace engine::physics

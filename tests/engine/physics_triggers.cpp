@@ -1,0 +1,186 @@
+// Trigger volumes: which points are inside, and exactly one exit each time a body leaves.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include "engine/physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+struct PointCase {
+  const char* name;
+  Shape shape;
+  Vec3 point;
+  bool inside;
+};
+void PrintTo(const PointCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class Contains : public ::testing::TestWithParam<PointCase> {};
+
+TEST_P(Contains, TellsInsideFromOutsideExactly) {
+  const PointCase& c = GetParam();
+  EXPECT_EQ(ContainsPoint(c.shape, c.point), c.inside);
+}
+
+Shape Shifted(Shape s, Vec3 center) {
+  s.center = center;
+  return s;
+}
+
+const Shape kBox = Shape::Box({1, 2, 3});
+const Shape kCylinder = Shape::Cylinder(2, 4);
+const Shape kCapsule = Shape::Capsule(1, 4);
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, Contains,
+    ::testing::Values(
+        PointCase{"SphereCentre", Shape::Sphere(1), {0, 0, 0}, true},
+        PointCase{"SphereSurface", Shape::Sphere(1), {0, 0, -1}, true},
+        PointCase{"SphereJustOut", Shape::Sphere(1), {0.6f, 0.6f, 0.6f}, false},
+        PointCase{"BoxCorner", kBox, {1, -2, 3}, true},
+        PointCase{"BoxPastOneFace", kBox, {0, 0, 3.01f}, false},
+        PointCase{"BoxPastAnotherFace", kBox, {1.01f, 0, 0}, false},
+        PointCase{"CylinderRim", kCylinder, {1.4f, 2, 1.4f}, true},
+        PointCase{"CylinderPastRim", kCylinder, {1.5f, 0, 1.5f}, false},
+        PointCase{"CylinderAboveTop", kCylinder, {0, 2.01f, 0}, false},
+        PointCase{"CapsuleInCap", kCapsule, {0, 1.9f, 0}, true},
+        PointCase{"CapsuleCapCorner", kCapsule, {0.9f, 1.9f, 0}, false},
+        PointCase{"CapsuleSide", kCapsule, {0, 0, 0.99f}, true},
+        PointCase{"PlaneBelow", Shape::Plane({0, 1, 0}, 1), {5, 0.5f, 5}, true},
+        PointCase{"PlaneAbove", Shape::Plane({0, 2, 0}, 1), {5, 1.5f, 5}, false},
+        PointCase{"ShiftedBoxAtItsCentre", Shifted(kBox, {10, 0, 0}), {10.5f, 0, 0}, true},
+        PointCase{"ShiftedBoxAtTheOrigin", Shifted(kBox, {10, 0, 0}), {0, 0, 0}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A ball flying through a trigger that sits across its path at x = 0.
+struct ExitCase {
+  const char* name;
+  Shape shape;
+  Quat rotation;
+  float exitX;  // where the ball's centre leaves the volume
+};
+void PrintTo(const ExitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TriggerExitOnce : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(TriggerExitOnce, ABallLeavingReportsOneExitWhenItsCentreCrossesOut) {
+  const ExitCase& c = GetParam();
+  World world;
+  BodyId trigger = world.Create(Trigger(c.shape, {0, 1, 0}, c.rotation));
+  BodyId ball = world.Create(Ball({-3, 1, 0}, /*gravity=*/false));
+  const float speed = 20;
+  world.SetVelocity(ball, {speed, 0, 0});
+
+  Recording r;
+  StepAndRecord(world, Seconds(0.5f), r);
+  ASSERT_EQ(r.exits.size(), 1u);
+  EXPECT_EQ(r.exits[0].trigger, trigger);
+  EXPECT_EQ(r.exits[0].body, ball);
+  float xAfterExitStep = -3 + speed * kFixedStep * (r.exitSteps[0] + 1);
+  EXPECT_GE(xAfterExitStep, c.exitX);
+  EXPECT_LT(xAfterExitStep - speed * kFixedStep, c.exitX);
+  // It pushed nothing and touched nothing.
+  EXPECT_TRUE(r.contacts.empty());
+  EXPECT_EQ(world.Velocity(ball), (Vec3{speed, 0, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, TriggerExitOnce,
+                         ::testing::Values(ExitCase{"Box", Shape::Box({1, 1, 1}), {}, 1},
+                                           ExitCase{"BoxTurned", Shape::Box({1, 1, 2}),
+                                                    Quat::Euler(0, 90, 0), 2},
+                                           ExitCase{"Sphere", Shape::Sphere(1.5f), {}, 1.5f},
+                                           ExitCase{"Cylinder", Shape::Cylinder(2, 0.5f), {}, 2},
+                                           ExitCase{"CylinderLyingAcross", Shape::Cylinder(0.5f, 3),
+                                                    Quat::Euler(0, 0, 90), 1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Field : ::testing::Test {
+  World world;
+  BodyId boundary = world.Create(Trigger(Shape::Cylinder(65, 40), {}));
+  BodyId crease = world.Create(Trigger(Shape::Box({1.5f, 1, 0.6f}), {0, 0, 10}));
+  Recording r;
+};
+
+TEST_F(Field, LeavingAgainAfterComingBackIsANewExit) {
+  BodyId ball = world.Create(Ball({5, 1, 0}, /*gravity=*/false));
+  world.SetVelocity(ball, {0, 0, 40});
+  StepAndRecord(world, Seconds(2), r);  // past the boundary at 65 m
+  ASSERT_EQ(r.exits.size(), 1u);
+  EXPECT_EQ(r.exits[0].trigger, boundary);
+
+  world.SetPose(ball, {5, 1, 50}, {});
+  world.SetVelocity(ball, {0, 0, 40});
+  StepAndRecord(world, Seconds(1), r);
+  ASSERT_EQ(r.exits.size(), 2u);
+  EXPECT_EQ(r.exits[1].trigger, boundary);
+  StepAndRecord(world, Seconds(1), r);
+  EXPECT_EQ(r.exits.size(), 2u);  // still outside: nothing more
+}
+
+TEST_F(Field, ABodyCreatedInsideCountsAsInsideFromTheStart) {
+  BodyId ball = world.Create(Ball({0, 0.5f, 10}, /*gravity=*/false));
+  world.SetVelocity(ball, {0, 0, 0.7f / kFixedStep});  // out of the crease in the first step
+  StepAndRecord(world, 1, r);
+  ASSERT_EQ(r.exits.size(), 1u);
+  EXPECT_EQ(r.exits[0].trigger, crease);
+  EXPECT_EQ(r.exits[0].body, ball);
+}
+
+TEST_F(Field, ATriggerCreatedAroundABodyHasItInside) {
+  BodyId ball = world.Create(Ball({20, 1, 20}, /*gravity=*/false));
+  BodyId late = world.Create(Trigger(Shape::Sphere(1), {20, 1, 20}));
+  world.SetPose(ball, {30, 1, 20}, {});
+  StepAndRecord(world, 1, r);
+  ASSERT_EQ(r.exits.size(), 1u);
+  EXPECT_EQ(r.exits[0].trigger, late);
+}
+
+TEST_F(Field, KinematicBodiesCountAndExitsComeSortedByTriggerThenBody) {
+  BodyId ball = world.Create(Ball({0, 0.5f, 10}, false));
+  BodyDesc keeper = Stump({0.5f, 0, 10}, BodyKind::Kinematic);
+  BodyId gloves = world.Create(keeper);
+  // Both leave the crease and the field in the same step.
+  world.SetPose(ball, {0, 0.5f, 80}, {});
+  world.SetPose(gloves, {0, 0.5f, 90}, {});
+  StepAndRecord(world, 1, r);
+  ASSERT_EQ(r.exits.size(), 4u);
+  EXPECT_EQ(r.exits[0].trigger, boundary);
+  EXPECT_EQ(r.exits[0].body, ball);
+  EXPECT_EQ(r.exits[1].trigger, boundary);
+  EXPECT_EQ(r.exits[1].body, gloves);
+  EXPECT_EQ(r.exits[2].trigger, crease);
+  EXPECT_EQ(r.exits[2].body, ball);
+  EXPECT_EQ(r.exits[3].trigger, crease);
+  EXPECT_EQ(r.exits[3].body, gloves);
+}
+
+TEST_F(Field, StaticBodiesAndTriggersAreNeverInside) {
+  BodyDesc wicket = Stump({0, 0, 10}, BodyKind::Static);
+  BodyId stump = world.Create(wicket);
+  world.SetPose(stump, {0, 0, 100}, {});
+  world.SetPose(crease, {0, 0, 100}, {});
+  StepAndRecord(world, 1, r);
+  EXPECT_TRUE(r.exits.empty());
+}
+
+TEST_F(Field, ExitsOfDestroyedBodiesAreDropped) {
+  BodyId ball = world.Create(Ball({0, 0.5f, 10}, false));
+  world.SetPose(ball, {0, 0.5f, 20}, {});
+  world.Step(kFixedStep);
+  ASSERT_EQ(world.TriggerExits().size(), 1u);
+  world.Destroy(ball);
+  EXPECT_TRUE(world.TriggerExits().empty());
+
+  BodyId other = world.Create(Ball({0, 0.5f, 10}, false));
+  world.Destroy(crease);
+  world.SetPose(other, {0, 0.5f, 20}, {});
+  StepAndRecord(world, 1, r);
+  EXPECT_TRUE(r.exits.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
