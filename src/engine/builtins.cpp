@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void RegisterBuiltins(ComponentRegistry& registry) { RegisterPhysicsComponents(registry); }
+void RegisterBuiltins(ComponentRegistry& registry) {
+  RegisterPhysicsComponents(registry);
+}
 
 }  // namespace engine

@@ -19,7 +19,7 @@ class FramePacer {
     accumulator_ += scaledDt;
     int steps = 0;
     // The tolerance absorbs the rounding of summed float frame times.
-    while (accumulator_ + 1e-9 >= fixedStep_) {
+    while (accumulator_ + 1e-6 >= fixedStep_) {
       accumulator_ -= fixedStep_;
       ++steps;
     }

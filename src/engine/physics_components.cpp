@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 
-Physics& PhysicsOf(const Behaviour& b) { return b.scene().runtime().physics(); }
+Physics& PhysicsOf(const Behaviour& b) {
+  return b.scene().runtime().physics();
+}
 
 physics::Shape ShapeOf(const Collider& c, Vec3 scale) {
   float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
@@ -27,8 +29,8 @@ physics::Shape ShapeOf(const Collider& c, Vec3 scale) {
     shape = physics::Shape::Plane();
   } else {
     Vec3 half = c.size * 0.5f;
-    shape = physics::Shape::Box({half.x * std::fabs(scale.x), half.y * std::fabs(scale.y),
-                                 half.z * std::fabs(scale.z)});
+    shape = physics::Shape::Box(
+        {half.x * std::fabs(scale.x), half.y * std::fabs(scale.y), half.z * std::fabs(scale.z)});
   }
   shape.center = {c.center.x * scale.x, c.center.y * scale.y, c.center.z * scale.z};
   return shape;
@@ -50,11 +52,17 @@ void Collider::Fields(FieldSet<Collider>& f) {
   f("rollingFriction", &Collider::rollingFriction);
 }
 
-RigidBody* Collider::attachedRigidBody() const { return gameObject().GetComponent<RigidBody>(); }
+RigidBody* Collider::attachedRigidBody() const {
+  return gameObject().GetComponent<RigidBody>();
+}
 
-void Collider::EngineAttached() { PhysicsOf(*this).EnsureBody(*this); }
+void Collider::EngineAttached() {
+  PhysicsOf(*this).EnsureBody(*this);
+}
 
-void Collider::EngineDetached() { PhysicsOf(*this).Remove(*this); }
+void Collider::EngineDetached() {
+  PhysicsOf(*this).Remove(*this);
+}
 
 // ---- RigidBody ----
 
@@ -78,22 +86,34 @@ physics::BodyId RigidBody::Body() const {
   return c ? PhysicsOf(*this).EnsureBody(*c) : 0;
 }
 
-Vec3 RigidBody::velocity() const { return PhysicsOf(*this).world().Velocity(Body()); }
-void RigidBody::SetVelocity(Vec3 v) { PhysicsOf(*this).world().SetVelocity(Body(), v); }
+Vec3 RigidBody::velocity() const {
+  return PhysicsOf(*this).world().Velocity(Body());
+}
+void RigidBody::SetVelocity(Vec3 v) {
+  PhysicsOf(*this).world().SetVelocity(Body(), v);
+}
 Vec3 RigidBody::angularVelocity() const {
   return PhysicsOf(*this).world().AngularVelocity(Body());
 }
 void RigidBody::SetAngularVelocity(Vec3 w) {
   PhysicsOf(*this).world().SetAngularVelocity(Body(), w);
 }
-void RigidBody::AddImpulse(Vec3 impulse) { PhysicsOf(*this).world().ApplyImpulse(Body(), impulse); }
-bool RigidBody::useGravity() const { return useGravity_; }
+void RigidBody::AddImpulse(Vec3 impulse) {
+  PhysicsOf(*this).world().ApplyImpulse(Body(), impulse);
+}
+bool RigidBody::useGravity() const {
+  return useGravity_;
+}
 void RigidBody::SetUseGravity(bool on) {
   useGravity_ = on;
   PhysicsOf(*this).world().SetGravityEnabled(Body(), on);
 }
-Vec3 RigidBody::position() const { return PhysicsOf(*this).world().Position(Body()); }
-bool RigidBody::sleeping() const { return PhysicsOf(*this).world().Sleeping(Body()); }
+Vec3 RigidBody::position() const {
+  return PhysicsOf(*this).world().Position(Body());
+}
+bool RigidBody::sleeping() const {
+  return PhysicsOf(*this).world().Sleeping(Body());
+}
 
 void RigidBody::SetPosition(Vec3 p) {
   transform().SetPosition(p);

@@ -50,6 +50,7 @@ class Collider : public Behaviour {
 
  private:
   friend class Physics;
+  friend class RigidBody;
   physics::BodyId body_ = 0;
 };
 

@@ -1,0 +1,173 @@
+// Physics through scene objects: bodies from a scene file, events to the
+// components of both objects, transforms and bodies kept in step.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/object.h"
+#include "engine/physics_components.h"
+#include "engine/registry.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/scene_file.h"
+
+namespace {
+
+struct Listener : engine::Behaviour {
+  static constexpr const char* kComponentName = "Listener";
+  std::vector<std::string> touched;
+  std::vector<std::string> left;
+  void OnCollisionEnter(const engine::Collision& c) { touched.push_back(c.tag()); }
+  void OnTriggerExit(engine::Collider& other) { left.push_back(other.gameObject().tag()); }
+};
+
+const char* kPitch = R"toml(
+[[object]]
+name = "Ground"
+tag = "Ground"
+  [object.Collider]
+  shape = "plane"
+  bounciness = 0.5
+  friction = 0.6
+  rollingFriction = 0.004
+  [object.Listener]
+[[object]]
+name = "WideZone"
+tag = "WideBallRange"
+position = [0, 1, 20]
+  [object.Collider]
+  shape = "box"
+  size = [3, 2, 4]
+  isTrigger = true
+[[object]]
+name = "Ball"
+tag = "Ball"
+position = [0, 2, 20]
+  [object.Collider]
+  shape = "sphere"
+  radius = 0.036
+  bounciness = 0.5
+  rollingFriction = 0.004
+  [object.RigidBody]
+  mass = 0.156
+  continuousCollision = true
+  [object.Listener]
+[[object]]
+name = "Stump"
+tag = "Stump"
+position = [0, 0.3555, 10]
+  [object.Collider]
+  shape = "box"
+  size = [0.035, 0.711, 0.035]
+  [object.RigidBody]
+  mass = 0.3
+  useGravity = false
+  isKinematic = false
+  [object.Listener]
+)toml";
+
+class PhysicsScene : public ::testing::Test {
+ protected:
+  PhysicsScene() {
+    rt.registry().Register<Listener>();
+    engine::LoadResult r =
+        engine::BuildSceneFromText(rt.scene(), kPitch, "pitch.toml", rt.registry());
+    EXPECT_TRUE(r) << r.error;
+    rt.scene().EndBuild();
+    ball = rt.scene().Find("Ball");
+    rb = ball->GetComponent<engine::RigidBody>();
+  }
+  int Count(const std::vector<std::string>& v, const std::string& tag) {
+    return static_cast<int>(std::count(v.begin(), v.end(), tag));
+  }
+  engine::Runtime rt;
+  engine::GameObject* ball;
+  engine::RigidBody* rb;
+};
+
+TEST_F(PhysicsScene, BouncesAreOneContactEachOnBothObjectsAndTheBallComesToRest) {
+  auto& ballEvents = *ball->GetComponent<Listener>();
+  auto& groundEvents = *rt.scene().Find("Ground")->GetComponent<Listener>();
+  int bounces = 0;
+  float lastY = ball->transform().position().y;
+  bool descending = true;
+  for (int frame = 0; frame < 60 * 12; ++frame) {
+    rt.Step(engine::kFixedFrame);
+    float y = ball->transform().position().y;
+    if (descending && y > lastY + 1e-4f) {
+      ++bounces;
+      descending = false;
+    } else if (!descending && y < lastY - 1e-4f) {
+      descending = true;
+    }
+    lastY = y;
+  }
+  EXPECT_GE(bounces, 2);
+  EXPECT_EQ(Count(ballEvents.touched, "Ground"), Count(groundEvents.touched, "Ball"));
+  // One contact per bounce seen in the flight path, plus the final settling touch at most.
+  EXPECT_GE(Count(ballEvents.touched, "Ground"), bounces);
+  EXPECT_LE(Count(ballEvents.touched, "Ground"), bounces + 1);
+  EXPECT_LT(rb->velocity().Length(), 0.05f) << "rolled to rest";
+  size_t before = ballEvents.touched.size();
+  rt.RunSeconds(3);
+  EXPECT_EQ(ballEvents.touched.size(), before) << "a resting ball is one contact, not many";
+}
+
+TEST_F(PhysicsScene, BallLeavingTheTriggerIsReportedOnce) {
+  rb->SetUseGravity(false);
+  rb->AddImpulse({0.156f * 2, 0, 0});  // 2 m/s sideways out of a 3 m wide zone
+  rt.RunSeconds(3);
+  EXPECT_EQ(ball->GetComponent<Listener>()->left, (std::vector<std::string>{"WideBallRange"}));
+}
+
+TEST_F(PhysicsScene, FastDeliveryStrikesTheStumpAndItFallsThenStandsAgain) {
+  engine::GameObject* stump = rt.scene().Find("Stump");
+  auto* stumpBody = stump->GetComponent<engine::RigidBody>();
+  engine::Vec3 standing = stump->transform().position();
+  rb->SetUseGravity(false);
+  rb->SetPosition({0, 0.3f, 1});
+  rb->AddImpulse({0, 0, 0.156f * 45});  // 45 m/s
+  stumpBody->SetUseGravity(true);
+  rt.RunSeconds(0.5f);
+  EXPECT_EQ(Count(ball->GetComponent<Listener>()->touched, "Stump"), 1);
+  EXPECT_EQ(Count(stump->GetComponent<Listener>()->touched, "Ball"), 1);
+  EXPECT_LT(rb->velocity().z, 40) << "the ball gave the stump its momentum: no tunnelling";
+  rt.RunSeconds(2);
+  EXPECT_GT(engine::Angle(stump->transform().rotation(), engine::Quat::Identity()), 30)
+      << "the struck stump falls";
+
+  // Stood up again by hand: no velocity, no spin, and it stays there.
+  stumpBody->SetVelocity({});
+  stumpBody->SetAngularVelocity({});
+  stump->transform().SetPositionAndRotation(standing, engine::Quat::Identity());
+  stumpBody->SetUseGravity(false);
+  rt.RunSeconds(1);
+  EXPECT_LT(engine::Distance(stump->transform().position(), standing), 1e-3f);
+  EXPECT_LT(stumpBody->velocity().Length(), 1e-4f);
+}
+
+TEST_F(PhysicsScene, ObjectsMovedByHandCarryTheirBodies) {
+  rb->SetUseGravity(false);
+  rt.RunFrames(2);
+  ball->transform().SetPosition({5, 1, 5});
+  rt.RunFrames(1);
+  EXPECT_LT(engine::Distance(rb->position(), {5, 1, 5}), 1e-4f);
+  EXPECT_LT(engine::Distance(ball->transform().position(), {5, 1, 5}), 1e-4f);
+}
+
+TEST_F(PhysicsScene, PausedTimeStepsNothingAndResumesWhereItStopped) {
+  rb->SetUseGravity(false);
+  rb->AddImpulse({0, 0, 0.156f * 10});
+  rt.RunFrames(30);
+  engine::Vec3 at = ball->transform().position();
+  int steps = rt.physics().stepCount();
+  rt.time().timeScale = 0;
+  rt.RunFrames(120);
+  EXPECT_EQ(ball->transform().position(), at);
+  EXPECT_EQ(rt.physics().stepCount(), steps);
+  rt.time().timeScale = 1;
+  rt.RunFrames(60);
+  EXPECT_NEAR(ball->transform().position().z - at.z, 10, 0.05) << "one more second at 10 m/s";
+}
+
+}  // namespace
