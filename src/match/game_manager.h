@@ -1,0 +1,200 @@
+// The match controller of the "Cricket" scene: the match state, grouped by the
+// labels its scene configuration uses, and its class-wide per-ball flags.
+// The operations land with the match flow, delivery, scoring, running and
+// innings code; this header holds the state they share.
+#pragma once
+
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/coroutine.h"
+#include "engine/math.h"
+#include "engine/render_types.h"
+
+namespace engine {
+class GameObject;
+class Text;
+class Image;
+class AudioSource;
+class MeshRenderer;
+}  // namespace engine
+
+class GameManager : public engine::Behaviour {
+ public:
+  static constexpr const char* kComponentName = "GameManager";
+
+  // ---- Class-wide: they survive a reload of the match scene ----
+  static inline GameManager* instance = nullptr;
+  static inline bool ThrowButtonPressed = false;
+  static inline bool oneTimeWicketTaken = false;
+  static inline bool isBatPannelSwiped = false;
+  static inline bool WideBall = false;
+  static inline bool NoBall = false;
+  static inline bool FreeHit = false;
+  static inline bool Loft = false;
+  static inline bool GameOverCheck = false;
+  static inline int TeamFirstCountryGameOverScore = 0;
+  static inline int TeamFirstOversPlayedGameOver = 0;
+  static inline int TeamFirstWicketGameOverTaken = 0;
+
+  // ---- Before the first section ----
+  engine::GameObject* TimeLineStadiumAtStart = nullptr;
+  int BallType = 0;
+  bool BallTypeCheck = false;
+  int BallInOver = 0;
+  bool lastBall = false;
+
+  // ---- "Marker" ----
+  engine::GameObject* marker = nullptr;
+  float minXValue = 0, maxXValue = 0;
+  float minZValue = 0, maxZValue = 0;
+  float scaleDownDragBy = 0;
+  engine::Vec3 markerStartTouchPosition;
+  float ballSpeedRand = 0;
+  float ingameBallSpeed = 0;
+  float realWorldBallSpeed = 0;
+
+  // ---- "Ball Speed" ----
+  int minInGameBallSpeed = 0, maxInGameBallSpeed = 0;
+  int minRealWorldBallSpeed = 0, maxRealWorldBallSpeed = 0;
+  bool BallingSide = false;
+
+  // ---- "Bat Positioning" ----
+  engine::GameObject* BatsManToShow = nullptr;
+
+  // ---- "Camera" ----
+  engine::GameObject* MainCam = nullptr;
+  engine::GameObject* BowlerCam = nullptr;
+  engine::GameObject* umpireCam = nullptr;
+
+  // ---- "Bowler" ----
+  engine::GameObject* BowlerPosition = nullptr;
+  engine::Vec3 BallingSideOrignal;
+  engine::GameObject* BowlerToShow = nullptr;
+
+  // ---- "Bowling Speed" ----
+  engine::Text* BowlingSpeed = nullptr;
+
+  // ---- "Type Of Over" ----
+  engine::GameObject* TypeOfOver = nullptr;
+
+  // ---- "OnReset" ----
+  engine::MeshRenderer* BallMesh = nullptr;
+
+  // ---- "OnResetBatting" ----
+  engine::GameObject* playbutton = nullptr;
+  engine::GameObject* Message = nullptr;
+  engine::GameObject* PlayeSwipe = nullptr;
+  engine::GameObject* batspeedSlider = nullptr;
+
+  // ---- "OnResetBallinging" ----
+  engine::GameObject* BAllingPanel = nullptr;
+
+  // ---- "Wait" ----
+  float nextBallduration = 0;
+  engine::CoroutineHandle co;
+
+  // ---- "RandomTargetValue" ----
+  int MaxTargetScore = 0;
+  engine::Text* TargetScoreDisplay = nullptr;
+
+  // ---- "Game Over result" ----
+  engine::GameObject* MainControlCanvas = nullptr;
+  engine::GameObject* NextInning = nullptr;
+  engine::GameObject* GameOverCanvas = nullptr;
+  engine::GameObject* battingRunsCanvas = nullptr;
+
+  // ---- "BoundryAndBallAssignment" ----
+  engine::GameObject* BallAssignment = nullptr;
+
+  // ---- "Fielders" ----
+  std::vector<engine::GameObject*> fielderpos;
+  std::vector<engine::Vec3> fielderTransformVal;
+  std::vector<engine::Quat> FielderRotation;
+
+  // ---- "ChooseBAll" ----
+  engine::Text* ballTypeButtonText = nullptr;
+  int ballType = 0;
+  float ballSpeedSliderValue = 0;
+  engine::Image* ballSpeedSlider = nullptr;
+  engine::Text* ballSpeedText = nullptr;
+
+  // ---- "CanvasBatting/Balling" ----
+  engine::GameObject* BattingCanvas = nullptr;
+  engine::GameObject* BallingCanvas = nullptr;
+
+  // ---- "GameModes" ----
+  engine::GameObject* NormalModeToActivate = nullptr;
+  engine::GameObject* practiceModeToActivate = nullptr;
+
+  // ---- "Score and Over Info" ----
+  char16_t PerBollScoreShow = u'.';
+  int fours = 0, sixes = 0;
+  int NoBallScore = 0, WideBallScore = 0;
+  int singleDouble = 0;
+  int RunningScore = 0;
+  int overs = 0;
+  int runs = 0;
+  int Wickets = 0;
+  engine::Text* overToShow = nullptr;
+  engine::Text* ScoreToShow = nullptr;
+  engine::Text* NoBallShowText = nullptr;
+  engine::Text* WideBallShowText = nullptr;
+  std::vector<engine::Text*> ScorePerBallShow;
+  std::vector<engine::GameObject*> ScoreCardOtherInfo;
+  int ScoreCardLength = 0;
+  int OtherInfoToShow = 0;
+  int scoreMadeByPlayerAI = 0;
+
+  // ---- "Game Over Info" ----
+  engine::Text* userCountryNameGameOverScreen = nullptr;
+  engine::Text* OpponentCountryNameGameOverScreen = nullptr;
+  engine::Text* WinnerCountryNameDialog = nullptr;
+  engine::Text* userCountryGameOverScoreText = nullptr;
+  engine::Text* userOversPlayedGameOverText = nullptr;
+  engine::Text* userWicketGameOverTakenText = nullptr;
+  engine::Text* opponentCountryGameOverScoreText = nullptr;
+  engine::Text* opponentOversPlayedGameOverText = nullptr;
+  engine::Text* opponentWicketGameOverTakenText = nullptr;
+  engine::Text* userCountryNameNextInningsScreen = nullptr;
+  engine::Text* userCountryNextinningsScoreText = nullptr;
+  engine::Text* TargetScoreNextinningsScoreText = nullptr;
+  engine::Text* userOversPlayedNextinningsText = nullptr;
+  engine::Text* userWicketNextinningsTakenText = nullptr;
+  engine::Text* GameOverMatchSummoryText = nullptr;
+  int SecondTeamCountryGameOverScore = 0;
+  int SecondTeamOversPlayedGameOver = 0;
+  int SecondTeamWicketGameOverTaken = 0;
+
+  // ---- "Button Click Audio" ----
+  engine::AudioSource* BtnClickSound = nullptr;
+  engine::GameObject* PauseButtonCanvas = nullptr;
+  std::vector<engine::Image*> switchSideImage;
+  std::vector<engine::Sprite> switchSideArrowAccordingMode;
+
+  // ---- "KeeperInfo" ----
+  engine::GameObject* keepertransform = nullptr;
+  engine::Vec3 keeperPosition;
+  engine::Quat keeperRotation;
+
+  // ---- "Runing" ----
+  std::vector<engine::GameObject*> secondBatsMan;
+  std::vector<engine::Vec3> BatsManLocation;
+  engine::GameObject* Playerdata = nullptr;
+  bool singleRun = false;
+  bool SingleScoreOneTimeImplement = false;
+  bool doubleScoreOneTimeImplement = false;
+  bool singleRunCancel = false;
+  bool doubleRun = false;
+  bool BtnRunShow = false;
+  bool AiOneTimeRunning = false;
+  bool RunOutByKeeper = false;
+  int runningRangeDistance = 0;
+  engine::GameObject* RunBtn = nullptr;
+  engine::GameObject* CancelRunBtn = nullptr;
+  engine::GameObject* DoubleScoreBtn = nullptr;
+  engine::GameObject* ScoreImage = nullptr;
+  engine::GameObject* LoftButton = nullptr;
+  engine::Sprite loftSelectedSprite;
+  engine::Sprite DefaultUnSelectedLoftSprite;
+};
