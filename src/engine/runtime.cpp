@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/builtins.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 
@@ -18,8 +19,10 @@ Runtime::Runtime(RuntimeConfig config)
       random_(config_.seed),
       services_(std::make_unique<Services>()),
       scenes_(*this),
-      screenSize_(config_.screenSize) {
+      screenSize_(config_.screenSize),
+      eventSystem_(*this) {
   gCurrent = this;
+  RegisterBuiltins(registry_);
 }
 
 // Members are declared so that the scenes go first, before the scheduler and
@@ -43,6 +46,7 @@ void Runtime::Step(float realDt) {
   scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
   input_.BeginFrame();
+  eventSystem_.Process();
   Scene& scene = scenes_.active();
   scene.RunStarts();
 

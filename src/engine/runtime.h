@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/scene_manager.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -62,6 +63,7 @@ class Runtime {
   SceneManager& scenes() { return scenes_; }
   Services& services() { return *services_; }
   Scene& scene() { return scenes_.active(); }
+  EventSystem& ui() { return eventSystem_; }
   const RuntimeConfig& config() const { return config_; }
 
   Vec2 screenSize() const { return screenSize_; }
@@ -96,6 +98,7 @@ class Runtime {
   std::unique_ptr<Services> services_;
   SceneManager scenes_;
   Vec2 screenSize_;
+  EventSystem eventSystem_;
   bool quitRequested_ = false;
 };
 
