@@ -1,11 +1,13 @@
 #include "engine/builtins.h"
 
 #include "engine/physics_components.h"
+#include "engine/ui/ui_components.h"
 
 namespace engine {
 
 void RegisterBuiltins(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
-// Registers the engine's own components, so scene files can name them.
+// The engine's own components, known to every runtime's registry.
 #pragma once
 
 namespace engine {
 
 class ComponentRegistry;
+
 void RegisterBuiltins(ComponentRegistry& registry);
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -71,6 +72,24 @@ class FieldSet {
     f.expected = FieldTraits<M>::Expected();
     f.apply = [member](Behaviour& b, const ConfigValue& v, LoadContext& ctx) {
       return FieldTraits<M>::Parse(v, static_cast<T&>(b).*member, ctx);
+    };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field applied through a setter, for values that are checked or set several members.
+  template <class V>
+  FieldSet& operator()(const char* name, void (T::*setter)(V)) {
+    using Value = std::remove_cvref_t<V>;
+    FieldInfo f;
+    f.name = name;
+    f.section = section_;
+    f.expected = FieldTraits<Value>::Expected();
+    f.apply = [setter](Behaviour& b, const ConfigValue& v, LoadContext& ctx) {
+      Value value{};
+      std::string e = FieldTraits<Value>::Parse(v, value, ctx);
+      if (e.empty()) (static_cast<T&>(b).*setter)(value);
+      return e;
     };
     info_.fields.push_back(std::move(f));
     return *this;

@@ -23,11 +23,12 @@ Runtime::Runtime(RuntimeConfig config)
       services_(std::make_unique<Services>()),
       physics_(std::make_unique<Physics>()),
       scenes_(*this),
-      screenSize_(config_.screenSize) {
+      screenSize_(config_.screenSize),
+      eventSystem_(*this) {
+  gCurrent = this;
   time_.fixedDeltaTime = physics::kFixedStep;
   pacer_ = FramePacer(physics::kFixedStep);
   RegisterBuiltins(registry_);
-  gCurrent = this;
 }
 
 // Members are declared so that the scenes go first, before the scheduler and
@@ -53,6 +54,7 @@ void Runtime::Step(float realDt) {
   scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
   input_.BeginFrame();
+  eventSystem_.Process();
   Scene& scene = scenes_.active();
   scene.RunStarts();
 

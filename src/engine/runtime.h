@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/scene_manager.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 
@@ -64,6 +65,7 @@ class Runtime {
   Services& services() { return *services_; }
   Physics& physics() { return *physics_; }
   Scene& scene() { return scenes_.active(); }
+  EventSystem& ui() { return eventSystem_; }
   const RuntimeConfig& config() const { return config_; }
 
   Vec2 screenSize() const { return screenSize_; }
@@ -99,6 +101,7 @@ class Runtime {
   std::unique_ptr<Physics> physics_;
   SceneManager scenes_;
   Vec2 screenSize_;
+  EventSystem eventSystem_;
   bool quitRequested_ = false;
 };
 

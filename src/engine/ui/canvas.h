@@ -1,0 +1,28 @@
+// The root of an interface tree. Its elements are laid out on a reference
+// screen of 1280x720 that is scaled to match the real screen's height, so a
+// wider screen gains reference width rather than squashing the layout.
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/registry.h"
+
+namespace engine {
+
+constexpr Vec2 kReferenceResolution{1280, 720};
+
+// Pixels per reference pixel on a screen of this size.
+inline float CanvasScale(Vec2 screenSize) {
+  return screenSize.y / kReferenceResolution.y;
+}
+
+class Canvas : public Behaviour {
+ public:
+  static constexpr const char* kComponentName = "Canvas";
+  static void Fields(FieldSet<Canvas>& f) { f("sortingOrder", &Canvas::sortingOrder); }
+
+  // Higher canvases draw on top and are hit first.
+  int sortingOrder = 0;
+};
+
+}  // namespace engine

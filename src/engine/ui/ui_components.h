@@ -1,0 +1,11 @@
+// The interface's components, for scene files to name.
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+
+// Canvas, RectTransform, Text, Image, Button and Slider.
+void RegisterUiComponents(ComponentRegistry& registry);
+
+}  // namespace engine
