@@ -1,0 +1,95 @@
+#include "app/window/png.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace gfx {
+
+namespace {
+
+std::array<uint32_t, 256> MakeCrcTable() {
+  std::array<uint32_t, 256> t{};
+  for (uint32_t n = 0; n < 256; ++n) {
+    uint32_t c = n;
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+    t[n] = c;
+  }
+  return t;
+}
+
+void PutU32(std::vector<uint8_t>& out, uint32_t v) {
+  out.push_back(uint8_t(v >> 24));
+  out.push_back(uint8_t(v >> 16));
+  out.push_back(uint8_t(v >> 8));
+  out.push_back(uint8_t(v));
+}
+
+void PutChunk(std::vector<uint8_t>& out, const char type[4], std::span<const uint8_t> data) {
+  PutU32(out, uint32_t(data.size()));
+  size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  out.insert(out.end(), data.begin(), data.end());
+  // The chunk CRC covers the type and the data, not the length.
+  PutU32(out, Crc32(std::span(out).subspan(start)));
+}
+
+}  // namespace
+
+uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
+  static const std::array<uint32_t, 256> table = MakeCrcTable();
+  uint32_t c = crc ^ 0xFFFFFFFFu;
+  for (uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+std::vector<uint8_t> EncodePng(const Image& image) {
+  if (image.empty()) return {};
+  const size_t stride = size_t(image.width) * 4;
+  // Each row gets the "Up" filter: a row minus the one above compresses far
+  // better than raw pixels on smooth renders.
+  std::vector<uint8_t> raw;
+  raw.reserve((stride + 1) * image.height);
+  for (int y = 0; y < image.height; ++y) {
+    const uint8_t* row = &image.rgba[y * stride];
+    const uint8_t* prev = y > 0 ? row - stride : nullptr;
+    raw.push_back(2);
+    for (size_t i = 0; i < stride; ++i) raw.push_back(uint8_t(row[i] - (prev ? prev[i] : 0)));
+  }
+  uLongf packedSize = compressBound(uLong(raw.size()));
+  std::vector<uint8_t> packed(packedSize);
+  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6) != Z_OK) return {};
+  packed.resize(packedSize);
+
+  std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  std::vector<uint8_t> ihdr;
+  PutU32(ihdr, uint32_t(image.width));
+  PutU32(ihdr, uint32_t(image.height));
+  ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8-bit, RGBA, deflate, adaptive, no interlace
+  PutChunk(out, "IHDR", ihdr);
+  PutChunk(out, "IDAT", packed);
+  PutChunk(out, "IEND", {});
+  return out;
+}
+
+bool WritePng(const std::string& path, const Image& image, std::string* error) {
+  std::vector<uint8_t> bytes = EncodePng(image);
+  if (bytes.empty()) {
+    if (error) *error = "cannot encode an empty image as PNG";
+    return false;
+  }
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) {
+    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
+    return false;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok && error) *error = "failed writing " + path;
+  return ok;
+}
+
+}  // namespace gfx
