@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/builtins.h"
 #include "engine/scene.h"
 #include "engine/services.h"
 
@@ -20,6 +21,7 @@ Runtime::Runtime(RuntimeConfig config)
       scenes_(*this),
       screenSize_(config_.screenSize) {
   gCurrent = this;
+  RegisterBuiltins(registry_);
 }
 
 // Members are declared so that the scenes go first, before the scheduler and
