@@ -1,5 +1,6 @@
 #include "engine/builtins.h"
 
+#include "engine/model_components.h"
 #include "engine/physics_components.h"
 #include "engine/ui/ui_components.h"
 
@@ -8,6 +9,7 @@ namespace engine {
 void RegisterBuiltins(ComponentRegistry& registry) {
   RegisterPhysicsComponents(registry);
   RegisterUiComponents(registry);
+  RegisterModelComponents(registry);
 }
 
 }  // namespace engine
