@@ -1,7 +1,13 @@
 // The match controller of the "Cricket" scene: the match state, grouped by the
-// labels its scene configuration uses, and its class-wide per-ball flags.
-// The operations land with the match flow, delivery, scoring, running and
-// innings code; this header holds the state they share.
+// labels its scene configuration uses, its class-wide per-ball flags, and the
+// operations of the match flow. They are defined by subject:
+//   match_startup.cpp   creation, start, ball-to-ball reset, panel rotation
+//   match_frame.cpp     the per-frame supervisor
+//   match_delivery.cpp  release, speed meter, computer bowling, ball count
+//   match_scoring.cpp   the scoreboard
+//   match_running.cpp   running between wickets, run-outs
+//   match_innings.cpp   target, innings end, result, pause
+//   match_fields.cpp    the scene configuration of the fields
 #pragma once
 
 #include <vector>
@@ -9,6 +15,7 @@
 #include "engine/behaviour.h"
 #include "engine/coroutine.h"
 #include "engine/math.h"
+#include "engine/registry.h"
 #include "engine/render_types.h"
 
 namespace engine {
@@ -22,6 +29,67 @@ class MeshRenderer;
 class GameManager : public engine::Behaviour {
  public:
   static constexpr const char* kComponentName = "GameManager";
+  static void Fields(engine::FieldSet<GameManager>& f);
+  static void Methods(engine::MethodSet<GameManager>& m);
+
+  // ---- Start-up and reset ----
+  void Awake();
+  void Start();
+  void OnReset();
+  void ResetSecondBatsman();
+  void resetKeeperPosition();
+  void OtherInfoShow();
+
+  // ---- Frame supervisor ----
+  void Update();
+
+  // ---- Delivery cycle and computer bowling ----
+  void ThrowTheBall();
+  void ChangeBallSpeed();
+  void AutomaticBallingCheck();
+  void BallsSpeedDeclarationAccordingToDifficulty();
+  void OnBallTypeButton();
+  void OnSwitchSide();
+  void switchSideBowler();
+  void LoftBall();
+  void stopSimplePlayCouroutine();
+
+  // ---- Scoring and extras ----
+  void EachBallScoreUpdate();
+  void totalRuns();
+  void AddWideBall();
+  void WideBallDecrement();
+  void AddNoBall();
+  void addFours();
+  void addSixes();
+  void AddRunningScore();
+  void DotBall();
+  void WicketTakenPerBollShow();
+  void WicketTaken();
+
+  // ---- Running between wickets ----
+  void Run();
+  void CancelRun();
+  void DoubleRun();
+  void RunButtonShowEveryBall();
+  void runButonHide();
+  void disableAllRunningButtons();
+  void ButtonClickAudioPlay();
+  void AIRunningAutomatic();
+  void keeperCheckAfterRun();
+  void RunOutByFielder();
+
+  // ---- Innings, target and result ----
+  void targetSetAtStart();
+  void targetToSet();
+  void GameOverResult();
+  void Nextinning();
+  void PauseButton();
+  void ResumeButton();
+  void LoadMenu();
+
+  // ---- Umpire ----
+  void UmpireCamSwitch();
 
   // ---- Class-wide: they survive a reload of the match scene ----
   static inline GameManager* instance = nullptr;
@@ -197,4 +265,22 @@ class GameManager : public engine::Behaviour {
   engine::GameObject* LoftButton = nullptr;
   engine::Sprite loftSelectedSprite;
   engine::Sprite DefaultUnSelectedLoftSprite;
+
+ private:
+  // Timed sequences.
+  engine::Coroutine FielderReset();
+  engine::Coroutine ThrowBallCorout();
+  engine::Coroutine CamSwitch();
+  engine::Coroutine ThrowBallSpeed();
+  engine::Coroutine nextBall();
+  engine::Coroutine resetPerBallScore();
+  engine::Coroutine GamePlayStop();
+  engine::Coroutine CompleteMatchNextInning();
+
+  // The ball count of one delivery; true when it completed an over.
+  bool CountBall();
+  // The per-frame movement of the batsmen while they run.
+  void RunningStep();
+  // The wicket steps shared by the two run-out rules.
+  void RunOutWicket();
 };

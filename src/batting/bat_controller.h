@@ -1,0 +1,63 @@
+// The bat: its speed, elevation, place across the crease, and the moment and
+// direction of the swing, for the batting player and the computer batsman.
+#pragma once
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/registry.h"
+
+namespace engine {
+class GameObject;
+class Image;
+}  // namespace engine
+class Batsman;
+
+class BatControllerScript : public engine::Behaviour {
+ public:
+  static constexpr const char* kComponentName = "BatControllerScript";
+  static void Fields(engine::FieldSet<BatControllerScript>& f);
+  static void Methods(engine::MethodSet<BatControllerScript>& m);
+
+  engine::Image* BatFillAmountimage = nullptr;
+  static inline BatControllerScript* instance = nullptr;
+  bool VisualDebug = false;
+  engine::GameObject* Cube = nullptr;
+  engine::GameObject* Cube1 = nullptr;
+  engine::GameObject* BatTrans = nullptr;
+  Batsman* batsman = nullptr;
+  engine::GameObject* ball = nullptr;
+  float batElevation = 0;
+  float boundaryPointX = 0;
+  float batsmanReachXSize = 2;
+  float batsmanReachLimitMin = 0;
+  float batsmanReachLimitMax = 0;
+  float BattingTimeSwappedPanelValue = 0;
+  float AIBatToHitBallDistance = 0;
+
+  // ---- Properties ----
+  void SetBatSpeed(float v) { batSpeed = v; }
+  float BatSpeed() const { return batSpeed; }
+  bool IsBatSwinged() const { return isBatSwinged; }
+  void SetIsBatSwinged(bool v) { isBatSwinged = v; }
+  void SetBatElevation(float degrees);
+
+  void Awake();
+  void Start();
+  void Update();
+
+  void HitTheBall(float dragAngle);
+  void HitBallWhileBattingWhenCloseTheBall();
+  void BattingAutomatic();
+  void AutomaticAiBatHitTime();
+  void AutomaticAiBatHitTimeForBatsman();
+  void setBatSpeed();
+  void SetAutomaticBallingSpeed();
+  void AssignBattingValueThrowSwipe(float Dragval);
+  void ResetBat();
+
+ private:
+  float batSpeed = 0;
+  bool isBatSwinged = false;
+  engine::Vec3 StartPosition;
+  bool BattingOneTimePlayAI = false;
+};
