@@ -112,6 +112,8 @@ class BallControllerScript : public engine::Behaviour {
   void PlayUmpireOutSignal();
 
  private:
+  // The pitching rule, first of the contact handler's steps.
+  void Pitch(const engine::Collision& collision);
   // One step of every physics step: a dot where the ball is.
   void TrajectoryDotStep();
   // The last step of every physics step: the ball passed the keeper untouched.
