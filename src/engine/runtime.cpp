@@ -26,8 +26,8 @@ Runtime::Runtime(RuntimeConfig config)
       screenSize_(config_.screenSize) {
   time_.fixedDeltaTime = physics::kFixedStep;
   pacer_ = FramePacer(physics::kFixedStep);
-  RegisterBuiltins(registry_);
   gCurrent = this;
+  RegisterBuiltins(registry_);
 }
 
 // Members are declared so that the scenes go first, before the scheduler and

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/analytics.h"
+#include "engine/audio.h"
 #include "engine/store_link.h"
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 struct Services {
   Analytics analytics;
   StoreLink storeLink;
+  AudioSystem audio;
 };
 
 }  // namespace engine
