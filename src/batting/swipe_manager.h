@@ -17,6 +17,12 @@ class SwipeManager : public engine::Behaviour {
   static constexpr const char* kComponentName = "SwipeManager";
   static void Fields(engine::FieldSet<SwipeManager>& f);
 
+  SwipeManager() = default;
+  // A copy (Instantiate) takes the thresholds only: listeners belong to the
+  // original's neighbours, and the touch in progress to the original.
+  SwipeManager(const SwipeManager& o)
+      : Behaviour(o), minSwipeLength(o.minSwipeLength), longPressDuration(o.longPressDuration) {}
+
   float minSwipeLength = 100;      // pixels
   float longPressDuration = 0.5f;  // seconds
 
