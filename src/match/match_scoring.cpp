@@ -1,0 +1,95 @@
+// The scoreboard of the innings: counters, the total, the extras and the strip
+// of six boxes for the balls of the current over.
+#include <string>
+
+#include "ball/ball_controller.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+
+namespace {
+
+constexpr char16_t kDot = u'.';
+constexpr char16_t kFour = u'4';
+constexpr char16_t kSix = u'6';
+constexpr char16_t kWicket = u'W';
+
+void SetText(engine::Text* t, const std::string& s) {
+  if (t) t->text = s;
+}
+
+}  // namespace
+
+void GameManager::EachBallScoreUpdate() {
+  OtherInfoToShow = 0;
+  OtherInfoShow();
+  // The count has already moved on: the sixth ball of an over finds 0 and
+  // lastBall set, so it lands in the last box.
+  int box;
+  if (BallInOver >= 2 && BallInOver <= 5) {
+    box = BallInOver - 1;
+  } else if (BallInOver == 1) {
+    box = lastBall ? 5 : 0;
+  } else if (lastBall) {
+    box = 5;
+  } else {
+    return;
+  }
+  if (box < static_cast<int>(ScorePerBallShow.size())) {
+    SetText(ScorePerBallShow[box], std::string(1, static_cast<char>(PerBollScoreShow)));
+  }
+}
+
+void GameManager::totalRuns() {
+  runs = 6 * sixes + 4 * fours + RunningScore + WideBallScore + NoBallScore;
+  SetText(ScoreToShow, std::to_string(runs) + " - " + std::to_string(Wickets));
+}
+
+void GameManager::AddWideBall() {
+  ++WideBallScore;
+  SetText(WideBallShowText, std::to_string(WideBallScore));
+  EachBallScoreUpdate();
+}
+
+void GameManager::WideBallDecrement() { --BallInOver; }
+
+void GameManager::AddNoBall() {
+  ++NoBallScore;
+  SetText(NoBallShowText, std::to_string(NoBallScore));
+  EachBallScoreUpdate();
+}
+
+void GameManager::addFours() {
+  PerBollScoreShow = kFour;
+  EachBallScoreUpdate();
+  ++fours;
+}
+
+void GameManager::addSixes() {
+  PerBollScoreShow = kSix;
+  EachBallScoreUpdate();
+  ++sixes;
+}
+
+void GameManager::AddRunningScore() {
+  if (BallControllerScript::boundryHitCheck == 0) RunningScore += singleDouble;
+  EachBallScoreUpdate();
+}
+
+void GameManager::DotBall() {
+  bool runOutAtStumps = RunOutByKeeper && BallControllerScript::stumpHitCheck;
+  // An extra that comes back to the keeper shows a dot whatever was run.
+  if (!runOutAtStumps && (WideBall || NoBall)) {
+    PerBollScoreShow = kDot;
+    EachBallScoreUpdate();
+  }
+  if (BallControllerScript::boundryHitCheck != 0 || singleRun || runOutAtStumps) return;
+  PerBollScoreShow = kDot;
+  EachBallScoreUpdate();
+}
+
+void GameManager::WicketTakenPerBollShow() {
+  PerBollScoreShow = kWicket;
+  EachBallScoreUpdate();
+}
+
+void GameManager::WicketTaken() { ++Wickets; }
