@@ -19,7 +19,7 @@
 namespace engine {
 
 class Scene;
-class Services;
+struct Services;
 class Physics;
 
 // Frame time of the simulator and of tests.

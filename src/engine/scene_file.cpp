@@ -213,10 +213,75 @@ class Builder {
   LoadContext ctx_;
 };
 
+// The parser misreads some characters above 0x7f when they stand outside a
+// string or a comment (its whitespace tables are incomplete), so such text is
+// refused here first. Returns the 1-based line of the first one, or 0.
+int StrayNonAsciiLine(std::string_view t) {
+  enum class S { Code, Comment, Basic, Literal, MlBasic, MlLiteral } s = S::Code;
+  int line = 1;
+  for (size_t i = 0; i < t.size(); ++i) {
+    char c = t[i];
+    auto starts = [&](const char* p) { return t.substr(i, 3) == p; };
+    if (c == '\n') ++line;
+    switch (s) {
+      case S::Code:
+        if (static_cast<unsigned char>(c) >= 0x80) return line;
+        if (c == '#') {
+          s = S::Comment;
+        } else if (starts("\"\"\"")) {
+          s = S::MlBasic;
+          i += 2;
+        } else if (starts("'''")) {
+          s = S::MlLiteral;
+          i += 2;
+        } else if (c == '"') {
+          s = S::Basic;
+        } else if (c == '\'') {
+          s = S::Literal;
+        }
+        break;
+      case S::Comment:
+        if (c == '\n') s = S::Code;
+        break;
+      case S::Basic:
+        if (c == '\\') {
+          ++i;
+        } else if (c == '"' || c == '\n') {
+          s = S::Code;
+        }
+        break;
+      case S::Literal:
+        if (c == '\'' || c == '\n') s = S::Code;
+        break;
+      case S::MlBasic:
+        if (c == '\\') {
+          if (i + 1 < t.size() && t[i + 1] == '\n') ++line;
+          ++i;
+        } else if (starts("\"\"\"")) {
+          s = S::Code;
+          i += 2;
+        }
+        break;
+      case S::MlLiteral:
+        if (starts("'''")) {
+          s = S::Code;
+          i += 2;
+        }
+        break;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 LoadResult BuildSceneFromText(Scene& scene, std::string_view text, const std::string& sourceName,
                               const ComponentRegistry& registry) {
+  if (int line = StrayNonAsciiLine(text)) {
+    return LoadResult::Fail(sourceName + ": line " + std::to_string(line) +
+                            ": a character outside plain ASCII stands outside a string or a "
+                            "comment (names and keys are plain ASCII; put other text in quotes)");
+  }
   toml::parse_result parsed = toml::parse(text, sourceName);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();

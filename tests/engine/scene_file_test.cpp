@@ -158,6 +158,8 @@ TEST_F(SceneFile, BrokenFilesNameTheKey) {
        "onClick = ['a/Settings.Choose']",
        {"needs an argument"}},
       {"objects = 3", {"unknown top-level key"}},
+      // Found by the fuzzer: such characters outside strings upset the parser itself.
+      {"[[object]]\nname = 'a'\n\xd0\xac = 1", {"line 3", "ASCII"}},
   };
   for (const Case& c : cases) {
     engine::Runtime fresh;
@@ -172,6 +174,15 @@ TEST_F(SceneFile, BrokenFilesNameTheKey) {
           << c.text;
     }
   }
+}
+
+TEST_F(SceneFile, TextOutsideAsciiIsFineInsideStringsAndComments) {
+  const char* text =
+      "# Spielfeld \xc3\x9c\n[[object]]\nname = \"Caf\xc3\xa9\"\n[object.Settings]\n"
+      "caption = '\xd0\xac \xe2\x82\xac'\n";
+  ASSERT_TRUE(Load(text)) << Load(text).error;
+  EXPECT_EQ(rt.scene().Find("Caf\xc3\xa9")->GetComponent<Settings>()->caption,
+            "\xd0\xac \xe2\x82\xac");
 }
 
 TEST_F(SceneFile, MissingFileIsRefused) {
