@@ -53,6 +53,7 @@ void Runtime::Step(float realDt) {
   ++time_.frameCount;
   scheduler_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
+  gui_.BeginFrame();
   input_.BeginFrame();
   eventSystem_.Process();
   Scene& scene = scenes_.active();

@@ -9,6 +9,7 @@
 
 #include "engine/coroutine.h"
 #include "engine/frame_pacer.h"
+#include "engine/immediate_gui.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/random.h"
@@ -66,6 +67,7 @@ class Runtime {
   Physics& physics() { return *physics_; }
   Scene& scene() { return scenes_.active(); }
   EventSystem& ui() { return eventSystem_; }
+  ImmediateGui& gui() { return gui_; }
   const RuntimeConfig& config() const { return config_; }
 
   Vec2 screenSize() const { return screenSize_; }
@@ -102,6 +104,7 @@ class Runtime {
   SceneManager scenes_;
   Vec2 screenSize_;
   EventSystem eventSystem_;
+  ImmediateGui gui_;
   bool quitRequested_ = false;
 };
 

@@ -1,0 +1,26 @@
+#include "presentation/presentation_components.h"
+
+#include "bowling/marker_dragger.h"
+#include "engine/registry.h"
+#include "presentation/animate_crowd.h"
+#include "presentation/animation_manager.h"
+#include "presentation/camera_controller.h"
+#include "presentation/check_all_colors.h"
+#include "presentation/empty_components.h"
+#include "presentation/fps_display.h"
+#include "presentation/move_forward.h"
+#include "presentation/player_controller.h"
+
+void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
+  registry.Register<CameraControllerScript>();
+  registry.Register<ColliderCamActive>();
+  registry.Register<AnimationManager>();
+  registry.Register<CheckAllColors>();
+  registry.Register<Animate_Crowd>();
+  registry.Register<fpsDisplay>();
+  registry.Register<MoveForward>();
+  registry.Register<PlayerController>();
+  registry.Register<BallingSideSelecter>();
+  registry.Register<uGUITools>();
+  registry.Register<MarkerDraggerScript>();
+}
