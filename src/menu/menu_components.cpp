@@ -1,0 +1,14 @@
+#include "menu/menu_components.h"
+
+#include "engine/registry.h"
+#include "menu/main_menu.h"
+#include "menu/menu_links.h"
+#include "menu/popup.h"
+
+void RegisterMenuComponents(engine::ComponentRegistry& registry) {
+  registry.Register<MainMenu>();
+  registry.Register<MoreGames>();
+  registry.Register<RateUS>();
+  registry.Register<MiniGameIndex>();
+  registry.Register<PopUp>();
+}
