@@ -17,7 +17,9 @@
 
 using engine::Vec3;
 
-void BallControllerScript::Awake() { instance = this; }
+void BallControllerScript::Awake() {
+  instance = this;
+}
 
 void BallControllerScript::Start() {
   noBallAnimationOneTime = false;
@@ -55,10 +57,17 @@ void BallControllerScript::ThrowBall() {
 void BallControllerScript::Pitch(const engine::Collision& collision) {
   if (!collision.gameObject || !collision.gameObject->CompareTag("Ground") || isBallHit) return;
   switch (ballType) {
-    case 0: spinBy = direction.x; break;
-    case 1: spinBy = spinScalar / ballSpeed; break;
-    case 2: spinBy = -spinScalar / ballSpeed; break;
-    default: break;
+    case 0:
+      spinBy = direction.x;
+      break;
+    case 1:
+      spinBy = spinScalar / ballSpeed;
+      break;
+    case 2:
+      spinBy = -spinScalar / ballSpeed;
+      break;
+    default:
+      break;
   }
   if (!firstBounce) {
     firstBounce = true;
@@ -146,7 +155,9 @@ static void MoveReleasePoint(BallControllerScript& b, float x) {
   b.startPosition = p;
 }
 
-void BallControllerScript::SwitchSide() { MoveReleasePoint(*this, -transform().position().x); }
+void BallControllerScript::SwitchSide() {
+  MoveReleasePoint(*this, -transform().position().x);
+}
 
 void BallControllerScript::SwitchSide(bool Left) {
   MoveReleasePoint(*this, Left ? -BallingSide.x : BallingSide.x);
@@ -176,4 +187,6 @@ void BallControllerScript::ResetBall() {
   }
 }
 
-void BallControllerScript::gameManagerBAllStop() { rb->SetVelocity({}); }
+void BallControllerScript::gameManagerBAllStop() {
+  rb->SetVelocity({});
+}

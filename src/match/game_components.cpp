@@ -1,15 +1,21 @@
 #include "match/game_components.h"
 
+#include "ball/ball_controller.h"
+#include "batting/batting_components.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"
-#include "menu/main_menu.h"
+#include "menu/menu_components.h"
 #include "presentation/audio_manager.h"
+#include "presentation/presentation_components.h"
 #include "presentation/sequence_hooks.h"
 #include "presentation/stumps_controller.h"
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  RegisterMenuComponents(registry);
+  RegisterBattingComponents(registry);
+  RegisterPresentationComponents(registry);
   registry.Register<GameManager>();
-  registry.Register<MainMenu>();
+  registry.Register<BallControllerScript>();
   registry.Register<translateobject>();
   registry.Register<AudioManagerScript>();
   registry.Register<StumpsControllerScript>();

@@ -50,7 +50,9 @@ void GameManager::AddWideBall() {
   EachBallScoreUpdate();
 }
 
-void GameManager::WideBallDecrement() { --BallInOver; }
+void GameManager::WideBallDecrement() {
+  --BallInOver;
+}
 
 void GameManager::AddNoBall() {
   ++NoBallScore;
@@ -92,4 +94,6 @@ void GameManager::WicketTakenPerBollShow() {
   EachBallScoreUpdate();
 }
 
-void GameManager::WicketTaken() { ++Wickets; }
+void GameManager::WicketTaken() {
+  ++Wickets;
+}

@@ -102,7 +102,9 @@ TEST_F(Delivery, ReleaseFliesStraightAtTheMarkerAndPitches) {
   EXPECT_LT(off.Length(), 1e-3f) << "a straight line without gravity";
   engine::Vec3 pitched = RunToPitch();
   EXPECT_TRUE(ball->firstBounce);
-  EXPECT_NEAR(pitched.z, 15, 0.3f) << "pitches at the marker";
+  // Seen at the end of the frame of the bounce, so up to a frame's travel past the marker.
+  EXPECT_GT(pitched.z, 14.5f);
+  EXPECT_LT(pitched.z, 16.5f) << "pitches at the marker";
   EXPECT_TRUE(ball->rb->useGravity());
   rt.RunFrames(3);
   EXPECT_GT(ball->rb->velocity().y, 0) << "kicks up off the pitch";
@@ -166,16 +168,13 @@ TEST_F(Delivery, LoftDrawsStayInTheirRanges) {
     bool playerBats;
     bool loftButton;
     int difficulty;
-    float lo, hi;         // every draw lies here
-    float highFrom;       // draws at or above this come from the high range
-    float highShare;      // expected share of high draws
+    float lo, hi;     // every draw lies here
+    float highFrom;   // draws at or above this come from the high range
+    float highShare;  // expected share of high draws
   } cases[] = {
-      {true, true, 0, 0.3f, 0.81f, 0.55f, 0.70f},
-      {true, true, 1, 0.3f, 0.79f, 0.5f, 0.50f},
-      {true, true, 2, 0.3f, 0.75f, 0.4f, 0.30f},
-      {false, false, 0, 0.1f, 0.75f, 0.3f, 0.30f},
-      {false, false, 1, 0.1f, 0.79f, 0.4f, 0.40f},
-      {false, false, 2, 0.1f, 0.7f, 0.5f, 0.60f},
+      {true, true, 0, 0.3f, 0.81f, 0.55f, 0.70f},  {true, true, 1, 0.3f, 0.79f, 0.5f, 0.50f},
+      {true, true, 2, 0.3f, 0.75f, 0.4f, 0.30f},   {false, false, 0, 0.1f, 0.75f, 0.3f, 0.30f},
+      {false, false, 1, 0.1f, 0.79f, 0.4f, 0.40f}, {false, false, 2, 0.1f, 0.7f, 0.5f, 0.60f},
   };
   for (const Case& c : cases) {
     MainMenu::battingValueToCheck = c.playerBats;

@@ -44,19 +44,6 @@ parent = "BallingCanvas"
 
 constexpr Vec3 kMarkerStart{0, 0.02f, 12};
 
-// The ball's rules are built elsewhere; a bare type table puts the real class
-// on an object without needing its engine hooks.
-const engine::ComponentType& BareBallType() {
-  static const engine::ComponentType type = [] {
-    engine::ComponentType t{};
-    t.name = BallControllerScript::kComponentName;
-    t.create = []() -> engine::Behaviour* { return new BallControllerScript(); };
-    t.destroy = [](engine::Behaviour* b) { delete static_cast<BallControllerScript*>(b); };
-    return t;
-  }();
-  return type;
-}
-
 class MarkerDrag : public ::testing::Test {
  protected:
   MarkerDrag() {
@@ -67,8 +54,7 @@ class MarkerDrag : public ::testing::Test {
     rt.scene().EndBuild();
     marker = rt.scene().Find("Marker");
     dragger = rt.scene().Find("MarkerPanel")->GetComponent<MarkerDraggerScript>();
-    ball = static_cast<BallControllerScript*>(
-        &rt.scene().CreateObject("CricketBall").AddComponent(BareBallType()));
+    ball = &rt.scene().CreateObject("CricketBall").AddComponent<BallControllerScript>();
     BallControllerScript::instance = ball;
   }
   ~MarkerDrag() override { BallControllerScript::instance = nullptr; }

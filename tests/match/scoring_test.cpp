@@ -112,7 +112,8 @@ TEST_F(Scoring, ReturnedBallShowsDotsAndRuns) {
     GameManager::WideBall = c.wide;
     GameManager::NoBall = false;
     BallControllerScript::boundryHitCheck = c.boundary ? 1 : 0;
-    gm->PerBollScoreShow = c.singleDouble == 0 ? u'.' : static_cast<char16_t>(u'0' + c.singleDouble);
+    gm->PerBollScoreShow =
+        c.singleDouble == 0 ? u'.' : static_cast<char16_t>(u'0' + c.singleDouble);
     gm->AddRunningScore();
     gm->DotBall();
     EXPECT_EQ(gm->RunningScore, c.runningAfter);
