@@ -13,7 +13,7 @@ void GameManager::Update() {
   // next: bat controller BattingAutomatic when the player bowls (battingValueToCheck false)
   if (overToShow)
     overToShow->text = "Overs: " + std::to_string(overs) + "." + std::to_string(BallInOver);
-  // next: totalRuns (recomputes runs and writes the score text)
+  totalRuns();
   // next: target check (targetToSet while no target is set and Wickets >= 1 or overs reached)
   //       and innings end (GamePlayStop when Wickets >= 1, overs reached or runs >= TargetScore)
 }

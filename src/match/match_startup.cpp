@@ -95,7 +95,7 @@ void GameManager::Start() {
   // next: ball controller resetBallGroundBoundryHit
   Show(LoftButton, playerBats);
   Loft = false;
-  // next: totalRuns (writes the score text)
+  totalRuns();
   WideBall = NoBall = FreeHit = false;
   BatsManLocation.resize(secondBatsMan.size());
   for (size_t i = 0; i < secondBatsMan.size(); ++i)
@@ -148,7 +148,7 @@ void GameManager::OnReset() {
     OtherInfoToShow = 2;
     OtherInfoShow();
     if (translateobject::instance) translateobject::instance->resestBowlingObject();
-    // next: ball controller ResetBall
+    if (BallControllerScript::instance) BallControllerScript::instance->ResetBall();
     if (!practice) {
       Show(battingRunsCanvas, true);
       if (keepertransform) {
@@ -163,7 +163,7 @@ void GameManager::OnReset() {
     } else if (playerBats) {
       // next: bat controller ResetBat
     }
-    // next: camera controller ResetCamera
+    if (CameraControllerScript::instance) CameraControllerScript::instance->ResetCamera();
     if (StumpsControllerScript::instance) StumpsControllerScript::instance->ResetStumps();
     BallControllerScript::batHitColliderCheck = false;
     // next: ball controller resetBallGroundBoundryHit

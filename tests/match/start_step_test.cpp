@@ -65,9 +65,12 @@ TEST_P(StartStep, ClearsThePerBallStateAndZeroesTheCountersOnlyInAMatch) {
   EXPECT_FALSE(GameManager::WideBall || GameManager::NoBall || GameManager::FreeHit);
   EXPECT_FALSE(GameManager::Loft || GameManager::GameOverCheck);
   const int counters = role.practice ? 7 : 0;
-  for (int value : {gm->runs, gm->Wickets, gm->overs, gm->singleDouble, gm->fours, gm->sixes,
+  for (int value : {gm->Wickets, gm->overs, gm->singleDouble, gm->fours, gm->sixes,
                     gm->WideBallScore, gm->NoBallScore})
     EXPECT_EQ(value, counters);
+  // The total is always recomputed from the counters it is made of.
+  EXPECT_EQ(gm->runs, 6 * gm->sixes + 4 * gm->fours + gm->RunningScore + gm->WideBallScore +
+                          gm->NoBallScore);
 }
 
 TEST_P(StartStep, RecordsThePlacesItsSituationRestores) {
