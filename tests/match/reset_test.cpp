@@ -191,24 +191,25 @@ TEST_F(CricketScene, FreeHitLastsOneBallAfterEachNoBall) {
 struct OverPanelCase {
   Role role;
   int ballInOver;
-  bool shown;
+  bool shownBefore;
+  bool shownAfter;
 };
 
-// The bowling player picks type and side as an over begins; practice keeps the panel.
+// The bowling player picks type and side as an over begins; practice never
+// takes the panel away.
 TEST_F(CricketScene, TypeOfOverPanelIsOfferedAsAnOverBegins) {
   const OverPanelCase cases[] = {
-      {kMatchBowling, 0, true},
-      {kMatchBowling, 3, false},
-      {kPracticeBowling, 0, true},
-      {kPracticeBowling, 3, true},
+      {kMatchBowling, 0, false, true},    {kMatchBowling, 3, true, false},
+      {kPracticeBowling, 0, false, true}, {kPracticeBowling, 3, true, true},
+      {kMatchBatting, 0, false, false},
   };
   for (const OverPanelCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.role.name << " ball " << c.ballInOver);
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(c.role));
-    Obj("TypeOfOver").SetActive(!c.shown);
+    Obj("TypeOfOver").SetActive(c.shownBefore);
     gm->BallInOver = c.ballInOver;
     gm->OnReset();
-    EXPECT_EQ(Shown("TypeOfOver"), c.shown);
+    EXPECT_EQ(Shown("TypeOfOver"), c.shownAfter);
   }
 }
 
