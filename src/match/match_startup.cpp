@@ -143,7 +143,12 @@ void GameManager::OnReset() {
     ThrowButtonPressed = false;
     if (!playerBats) {
       // next: ChangeBallSpeed (the speed meter sampling resumes)
-      Show(TypeOfOver, BallInOver == 0 || practice);
+      // Type and side are chosen as an over begins; practice leaves the panel up.
+      if (BallInOver == 0) {
+        Show(TypeOfOver, true);
+      } else if (!practice) {
+        Show(TypeOfOver, false);
+      }
     }
     OtherInfoToShow = 2;
     OtherInfoShow();
