@@ -279,5 +279,36 @@ TEST(Lifetime, DestroyingAtAnyTimeIsSafeAndForgetsTheBody) {
   EXPECT_EQ(s.world.BodyCount(), 4);
 }
 
+// A world outlives its scenes: generations of bodies come and go, and the old
+// ids stay dead while the survivors and newcomers answer to theirs.
+TEST(Lifetime, IdsStayUniqueAcrossGenerationsOfBodies) {
+  World world;
+  BodyId keeper = 0, last = 0;
+  std::vector<BodyId> previous;
+  for (int generation = 0; generation < 50; ++generation) {
+    if (generation == 10) last = keeper = world.Create(Ground());
+    std::vector<BodyId> ids;
+    for (int i = 0; i < 7; ++i) {
+      BodyId id = world.Create(Ball({float(i), 1, 0}));
+      EXPECT_GT(id, last);
+      last = id;
+      ids.push_back(id);
+    }
+    for (BodyId id : previous) {
+      EXPECT_TRUE(world.Valid(id));
+      world.Destroy(id);
+      EXPECT_FALSE(world.Valid(id));
+    }
+    for (BodyId id : ids) EXPECT_EQ(world.Position(id).y, 1.0f) << id;
+    previous = ids;
+  }
+  EXPECT_TRUE(world.Valid(keeper));
+  EXPECT_EQ(world.BodyCount(), 8);
+  for (BodyId id : previous) world.Destroy(id);
+  world.Destroy(keeper);
+  EXPECT_EQ(world.BodyCount(), 0);
+  EXPECT_GT(world.Create(Ground()), last);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -47,7 +47,7 @@ World& World::operator=(World&&) noexcept = default;
 BodyId World::Create(const BodyDesc& desc) {
   Impl& w = *impl_;
   auto body = std::make_unique<Body>();
-  body->id = static_cast<BodyId>(w.slots.size() + 1);
+  body->id = w.NextId();
   body->kind = desc.shape.kind == ShapeKind::Plane ? BodyKind::Static : desc.kind;
   body->isTrigger = desc.isTrigger;
   body->useGravity = desc.useGravity;
@@ -129,7 +129,16 @@ void World::Destroy(BodyId id) {
   });
   std::erase_if(w.contacts, [id](const ContactBegin& c) { return c.a == id || c.b == id; });
   std::erase_if(w.exits, [id](const TriggerExit& e) { return e.trigger == id || e.body == id; });
-  w.slots[id - 1].reset();
+  w.FreeSlot(id);
+}
+
+void World::Impl::FreeSlot(BodyId id) {
+  slots[id - firstSlotId].reset();
+  while (leadingEmpty < slots.size() && !slots[leadingEmpty]) ++leadingEmpty;
+  if (leadingEmpty * 2 < slots.size()) return;
+  slots.erase(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(leadingEmpty));
+  firstSlotId += static_cast<BodyId>(leadingEmpty);
+  leadingEmpty = 0;
 }
 
 bool World::Valid(BodyId id) const {

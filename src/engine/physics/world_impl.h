@@ -45,8 +45,12 @@ struct World::Impl {
   btSequentialImpulseConstraintSolver solver;
   ClampOnlyCcdWorld world{&dispatcher, &broadphase, &solver, &config};
 
-  // Slot id - 1 holds body id; destroyed bodies leave an empty slot since ids are not reused.
+  // Slot id - firstSlotId holds body id; destroyed bodies leave an empty slot since ids are not
+  // reused. The leading run of empty slots is dropped once it is half the list, so a world
+  // whose scenes come and go keeps a list as long as its live bodies, not as all it ever had.
   std::vector<std::unique_ptr<Body>> slots;
+  BodyId firstSlotId = 1;
+  size_t leadingEmpty = 0;
   std::vector<BodyId> live;      // ascending
   std::vector<BodyId> triggers;  // ascending
   // Pairs touching after the last step, as sorted PairKey values.
@@ -55,8 +59,11 @@ struct World::Impl {
   std::vector<TriggerExit> exits;
 
   Body* Find(BodyId id) const {
-    return id >= 1 && id <= slots.size() ? slots[id - 1].get() : nullptr;
+    return id >= firstSlotId && id - firstSlotId < slots.size() ? slots[id - firstSlotId].get()
+                                                                : nullptr;
   }
+  BodyId NextId() const { return firstSlotId + static_cast<BodyId>(slots.size()); }
+  void FreeSlot(BodyId id);
   void DetectContacts();
   void DetectTriggerExits();
   // Recomputes which bodies are inside `trigger` and returns those that were and no longer are.
