@@ -179,7 +179,8 @@ void GameManager::BallsSpeedDeclarationAccordingToDifficulty() {
 
 void GameManager::OnBallTypeButton() {
   ++ballType;
-  if (ballType >= static_cast<int>(std::size(kBallTypeLooks))) ballType = 0;
+  // Past the last type, or from a value no press can leave, back to straight.
+  if (ballType < 0 || ballType >= static_cast<int>(std::size(kBallTypeLooks))) ballType = 0;
   const BallTypeLook& look = kBallTypeLooks[ballType];
   if (ballTypeButtonText) ballTypeButtonText->text = look.caption;
   if (look.picture < static_cast<int>(switchSideArrowAccordingMode.size())) {
@@ -191,6 +192,9 @@ void GameManager::OnBallTypeButton() {
 }
 
 void GameManager::OnSwitchSide() {
+  // The over's panel stays up during its first ball: a press then would move
+  // the ball in flight and the place it is put back to.
+  if (ThrowButtonPressed) return;
   BallingSide = !BallingSide;
   switchSideBowler();
 }
