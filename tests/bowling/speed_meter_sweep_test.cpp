@@ -13,8 +13,9 @@ namespace {
 
 class SpeedMeter : public CricketScene {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(LoadAndStart(kPracticeBowling));
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(Start(kPracticeBowling)); }
+  void Start(const Role& role) {
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(role));
     meter = gm->ballSpeedSlider;
     sweep = Obj("ballSpeedSlider").GetComponent<SpeedMeterSweep>();
     ASSERT_NE(sweep, nullptr);
@@ -68,9 +69,8 @@ TEST_F(SpeedMeter, HoldsTheReleasedSpeedUntilTheNextBall) {
 
 // A bowler who taps as the rising meter passes three quarters bowls fast and legal.
 TEST_F(SpeedMeter, CanBeTimedForAFastLegalBall) {
-  ASSERT_NO_FATAL_FAILURE(LoadAndStart(kMatchBowling));
+  ASSERT_NO_FATAL_FAILURE(Start(kMatchBowling));
   PlayIntro();
-  meter = gm->ballSpeedSlider;
   const float aim = 0.75f;
   float last = meter->fillAmount();
   for (int i = 0; i < 300; ++i) {
