@@ -76,10 +76,10 @@ std::vector<float> BatHit(int rate, int n) {
   struct Partial {
     float hz, decay, gain;
   };
-  const Partial partials[] = {{1850, 0.05f, 0.35f}, {2900, 0.03f, 0.25f}, {900, 0.08f, 0.3f}};
+  const Partial partials[] = {{1850, 0.05f, 0.3f}, {2900, 0.03f, 0.2f}, {900, 0.08f, 0.25f}};
   for (int i = 0; i < n; ++i) {
     float t = float(i) / rate;
-    float v = 0.9f * crack.Next() * std::exp(-t / 0.006f);
+    float v = 0.7f * crack.Next() * std::exp(-t / 0.006f);
     for (const Partial& p : partials)
       v += p.gain * std::sin(kTau * p.hz * t) * std::exp(-t / p.decay);
     s[i] = v;
@@ -110,7 +110,7 @@ std::vector<float> Crowd(int rate, int n) {
     float swell = 1 + 0.25f * std::sin(kTau * t * 1 / seconds) +
                   0.15f * std::sin(kTau * t * 3 / seconds + 1.3f) +
                   0.1f * std::sin(kTau * t * 7 / seconds + 0.4f);
-    raw[i] = 3.0f * murmur.Next() * swell;
+    raw[i] = 0.8f * murmur.Next() * swell;
   }
   std::vector<float> s(raw.begin(), raw.begin() + n);
   for (int i = 0; i < fade; ++i) {
@@ -131,7 +131,7 @@ std::vector<float> Cheer(int rate, int n) {
     float env = engine::Clamp01(t / 0.35f) * engine::Clamp01((seconds - t) / 1.2f);
     float chorus = 0;
     for (float hz : voices) chorus += std::sin(kTau * hz * t + 2 * std::sin(kTau * 5.5f * t + hz));
-    s[i] = env * (3.2f * roar.Next() + 0.06f * chorus);
+    s[i] = env * (1.1f * roar.Next() + 0.05f * chorus);
   }
   return s;
 }
