@@ -21,7 +21,10 @@ struct Outcome {
 };
 
 Outcome Onewicket(const std::string& args, const std::string& env = "") {
-  std::string cmd = env + " '" + std::string(OWC_ONEWICKET_PATH) + "' " + args + " 2>&1";
+  // Mesa's driver leaves a few bytes behind when a GL context goes at exit,
+  // which a sanitized build would report as the program's own leak.
+  std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + env + " '" +
+                    std::string(OWC_ONEWICKET_PATH) + "' " + args + " 2>&1";
   Outcome r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;

@@ -195,9 +195,16 @@ int RunWindow(Game& g) {
 }  // namespace
 
 int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
-  Game game;
-  if (int status = Prepare(options, registerGame, game); status >= 0) return status;
-  return options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+  int status;
+  {
+    Game game;
+    status = Prepare(options, registerGame, game);
+    if (status < 0)
+      status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+  }
+  // SDL keeps a few things for the whole process until it is told to go.
+  SDL_Quit();
+  return status;
 }
 
 }  // namespace app
