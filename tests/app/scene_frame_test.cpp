@@ -54,6 +54,47 @@ TEST(MeshNamesTest, NamesPickShapesGroundAndFigureRoles) {
   }
 }
 
+class RoleNamesTest : public SceneTest {};
+
+TEST_F(RoleNamesTest, APlainFigureTakesItsRoleFromItsOrItsParentsName) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Playerdata"
+[[object]]
+name = "StrikerFigure"
+parent = "Playerdata"
+[[object]]
+name = "NonStrikerLeft"
+[[object]]
+name = "secondBatsMan"
+[[object]]
+name = "KeeperLocation"
+[[object]]
+name = "Figure"
+parent = "KeeperLocation"
+[[object]]
+name = "Umpire"
+[[object]]
+name = "Bowler"
+[[object]]
+name = "FielderPoint"
+)"));
+  const struct {
+    const char* name;
+    gfx::FigureRole role;
+  } cases[] = {
+      {"StrikerFigure", gfx::FigureRole::kStriker},
+      {"NonStrikerLeft", gfx::FigureRole::kNonStriker},
+      {"secondBatsMan", gfx::FigureRole::kStriker},
+      {"Figure", gfx::FigureRole::kKeeper},
+      {"Umpire", gfx::FigureRole::kUmpire},
+      {"Bowler", gfx::FigureRole::kBowler},
+      {"FielderPoint", gfx::FigureRole::kFielder},
+      {"Playerdata", gfx::FigureRole::kFielder},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoleFromObjectNames(Object(c.name)), c.role) << c.name;
+}
+
 class SceneFrameTest : public SceneTest {
  protected:
   SceneFrame Build() { return BuildSceneFrame(rt.scene(), fake.resources, 0); }

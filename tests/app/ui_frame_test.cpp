@@ -173,5 +173,26 @@ parent = "Below"
   EXPECT_FALSE(footer.middle);
 }
 
+#if OWC_HAS_IMMEDIATE_GUI
+TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndSize) {
+  std::vector<engine::GuiLabelItem> labels = {
+      {{0, 0, 1280, 14},
+       "16.7 ms (60 fps)",
+       36,
+       engine::Color::White(),
+       engine::TextAnchor::UpperLeft},
+      {{0, 0, 100, 100}, "", 20, engine::Color::White(), engine::TextAnchor::UpperLeft},
+  };
+  std::vector<UiPrimitive> out;
+  AppendGuiLabels(labels, out);
+  ASSERT_EQ(out.size(), 1u);
+  const UiText& t = As<UiText>(out[0]);
+  EXPECT_EQ(t.text, "16.7 ms (60 fps)");
+  EXPECT_FLOAT_EQ(t.size, 36);
+  EXPECT_FLOAT_EQ(t.x, 0);
+  EXPECT_FLOAT_EQ(t.y, 0);
+}
+#endif
+
 }  // namespace
 }  // namespace app::testing

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "engine/object.h"
+
 namespace app {
 namespace {
 
@@ -15,6 +17,13 @@ constexpr RoleName kRoles[] = {
     {"Striker", gfx::FigureRole::kStriker}, {"NonStriker", gfx::FigureRole::kNonStriker},
     {"Bowler", gfx::FigureRole::kBowler},   {"Fielder", gfx::FigureRole::kFielder},
     {"Keeper", gfx::FigureRole::kKeeper},   {"Umpire", gfx::FigureRole::kUmpire},
+};
+
+// Checked in this order, so that "NonStrikerLeft" is not taken for a striker.
+constexpr RoleName kNameWords[] = {
+    {"nonstriker", gfx::FigureRole::kNonStriker}, {"striker", gfx::FigureRole::kStriker},
+    {"batsman", gfx::FigureRole::kStriker},       {"keeper", gfx::FigureRole::kKeeper},
+    {"umpire", gfx::FigureRole::kUmpire},         {"bowler", gfx::FigureRole::kBowler},
 };
 
 std::string Lower(std::string_view s) {
@@ -55,11 +64,24 @@ MeshSpec ParseMeshName(std::string_view name) {
     return spec;
   }
   if (lower.starts_with("figure:")) {
-    if (FigureRoleFromName(name.substr(7), &spec.role)) spec.kind = MeshSpecKind::kFigure;
+    if (FigureRoleFromName(name.substr(7), &spec.role)) {
+      spec.kind = MeshSpecKind::kFigure;
+      spec.roleGiven = true;
+    }
     return spec;
   }
   if (gfx::MeshKindFromName(lower, &spec.shape)) spec.kind = MeshSpecKind::kShape;
   return spec;
+}
+
+gfx::FigureRole RoleFromObjectNames(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    std::string name = Lower(t->gameObject().name());
+    for (const RoleName& w : kNameWords) {
+      if (name.find(w.name) != std::string::npos) return w.role;
+    }
+  }
+  return gfx::FigureRole::kFielder;
 }
 
 }  // namespace app

@@ -6,16 +6,23 @@
 //   "ground"
 //       the whole procedural ground: outfield, pitch, creases, stumps,
 //       rope, boards and stands, placed at the object (its scale is ignored)
-//   "figure" or "figure:ROLE"
+//   "figure:ROLE" or "figure"
 //       a jointed cricketer posed from the Animator on the object or its
-//       children; ROLE is Striker, NonStriker, Bowler, Fielder (the default),
-//       Keeper or Umpire
+//       children; ROLE is Striker, NonStriker, Bowler, Fielder, Keeper or
+//       Umpire. A plain "figure" takes its role from the first of its own
+//       and its parents' names that contains one of the words of
+//       RoleFromObjectNames ("NonStriker", "Striker", "Batsman", "Keeper",
+//       "Umpire", "Bowler"); otherwise it is a fielder.
 #pragma once
 
 #include <string_view>
 
 #include "app/window/mesh_data.h"
 #include "app/window/pose.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace app {
 
@@ -25,6 +32,7 @@ struct MeshSpec {
   MeshSpecKind kind = MeshSpecKind::kUnknown;
   gfx::MeshKind shape = gfx::MeshKind::kBox;
   gfx::FigureRole role = gfx::FigureRole::kFielder;
+  bool roleGiven = false;  // "figure:ROLE" rather than "figure"
 };
 
 MeshSpec ParseMeshName(std::string_view name);
@@ -32,5 +40,8 @@ MeshSpec ParseMeshName(std::string_view name);
 // "Keeper" -> kKeeper; case does not matter. False for an unknown role.
 bool FigureRoleFromName(std::string_view name, gfx::FigureRole* role);
 std::string_view FigureRoleName(gfx::FigureRole role);
+
+// The role a plain "figure" on this object plays, from its and its parents' names.
+gfx::FigureRole RoleFromObjectNames(const engine::GameObject& object);
 
 }  // namespace app

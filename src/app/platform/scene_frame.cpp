@@ -116,7 +116,8 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
         out.ground = true;
         break;
       case MeshSpecKind::kFigure: {
-        gfx::FigureInput f = FigureFromObject(o, *r, spec.role);
+        gfx::FigureRole role = spec.roleGiven ? spec.role : RoleFromObjectNames(o);
+        gfx::FigureInput f = FigureFromObject(o, *r, role);
         gfx::AppendFigure(f, res.figures, frame.items);
         if (r->castShadows)
           frame.shadows.push_back({f.position, kFigureShadowRadius, kFigureShadowStrength});

@@ -6,6 +6,8 @@
 
 #include "app/platform/scene_frame.h"
 #include "app/platform/ui_frame.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
 
 namespace app {
 
@@ -51,6 +53,9 @@ gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   auto ui = BuildSceneUi(scene, {float(width), float(height)}, resources_);
+#if OWC_HAS_IMMEDIATE_GUI
+  AppendGuiLabels(scene.runtime().gui().labels(), ui);
+#endif
   stats += ui_.Render(ui, renderer_, float(width), float(height), 1);
   return stats;
 }

@@ -1,6 +1,8 @@
 #include "app/platform/sound_player.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -13,6 +15,27 @@ constexpr int kChannels = 24;
 constexpr float kBedVolume = 0.5f;
 constexpr ClipId kAllClips[] = {ClipId::kBounce, ClipId::kBatHit, ClipId::kClick, ClipId::kCrowd,
                                 ClipId::kCheer};
+
+// Without a sound card ALSA's library prints its own lines of complaint
+// straight to stderr; the game says once, itself, that it plays silently.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 int MixerVolume(float v) {
   return int(std::lround(engine::Clamp01(v) * MIX_MAX_VOLUME));
@@ -28,6 +51,7 @@ SoundPlayer::~SoundPlayer() {
 }
 
 bool SoundPlayer::Open(std::string* error) {
+  QuietStderr quiet;
   if (!SDL_WasInit(SDL_INIT_AUDIO)) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       *error = SDL_GetError();

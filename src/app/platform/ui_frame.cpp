@@ -112,27 +112,38 @@ struct UiWalk {
 
   void EmitText(const engine::Text& text, const Rect& r) {
     if (text.text.empty() || text.color.a <= 0) return;
-    gfx::UiText t;
-    t.text = text.text;
-    t.size = float(text.fontSize) * scale;
-    t.color = text.color;
-    Vec2 at = engine::AnchorFraction(text.alignment);
-    t.x = engine::Lerp(r.min.x, r.max.x, at.x);
-    t.align = at.x < 0.25f   ? gfx::TextAlign::kLeft
-              : at.x > 0.75f ? gfx::TextAlign::kRight
-                             : gfx::TextAlign::kCenter;
-    float lines = 1 + float(std::count(t.text.begin(), t.text.end(), '\n'));
-    if (at.y > 0.75f) {
-      t.y = Top(r);
-    } else if (at.y < 0.25f) {
-      t.y = screen.y - r.min.y - lines * t.size;
-    } else {
-      t.y = Top(r) + r.size().y / 2;
-      t.middle = true;
-    }
-    out.push_back(std::move(t));
+    out.push_back(PlaceText(text.text, float(text.fontSize) * scale, text.color, text.alignment,
+                            r.min.x, Top(r), r.size().x, r.size().y));
   }
 };
+
+}  // namespace
+
+gfx::UiText PlaceText(std::string text, float size, engine::Color color,
+                      engine::TextAnchor alignment, float left, float top, float width,
+                      float height) {
+  gfx::UiText t;
+  t.size = size;
+  t.color = color;
+  Vec2 at = engine::AnchorFraction(alignment);
+  t.x = left + width * at.x;
+  t.align = at.x < 0.25f   ? gfx::TextAlign::kLeft
+            : at.x > 0.75f ? gfx::TextAlign::kRight
+                           : gfx::TextAlign::kCenter;
+  float lines = 1 + float(std::count(text.begin(), text.end(), '\n'));
+  if (at.y > 0.75f) {
+    t.y = top;
+  } else if (at.y < 0.25f) {
+    t.y = top + height - lines * size;
+  } else {
+    t.y = top + height / 2;
+    t.middle = true;
+  }
+  t.text = std::move(text);
+  return t;
+}
+
+namespace {
 
 bool IsRootCanvas(const engine::Canvas& c) {
   const engine::Transform* p = c.transform().parent();
@@ -151,5 +162,16 @@ std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, Vec2 scre
   for (const engine::Canvas* c : canvases) walk.Visit(c->gameObject(), {{0, 0}, screen});
   return std::move(walk.out);
 }
+
+#if OWC_HAS_IMMEDIATE_GUI
+void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
+                     std::vector<gfx::UiPrimitive>& out) {
+  for (const engine::GuiLabelItem& l : labels) {
+    if (l.text.empty() || l.color.a <= 0) continue;
+    out.push_back(PlaceText(l.text, float(l.fontSize), l.color, l.alignment, l.rect.x, l.rect.y,
+                            l.rect.width, l.rect.height));
+  }
+}
+#endif
 
 }  // namespace app

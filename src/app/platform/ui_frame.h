@@ -15,11 +15,20 @@
 //           alignment inside the rect.
 #pragma once
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "app/platform/draw_resources.h"
 #include "app/window/ui.h"
 #include "engine/math.h"
+#include "engine/ui/text.h"
+
+// Labels drawn from OnGUI passes, where the engine offers them.
+#if __has_include("engine/immediate_gui.h")
+#include "engine/immediate_gui.h"
+#define OWC_HAS_IMMEDIATE_GUI 1
+#endif
 
 namespace engine {
 class Scene;
@@ -30,5 +39,17 @@ namespace app {
 // `screen` is the engine's screen size in pixels, the size the UI is drawn at.
 std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, engine::Vec2 screen,
                                            const DrawResources& resources);
+
+// Text of `size` pixels placed by `alignment` in a rect given by its top-left
+// corner (y down) and size.
+gfx::UiText PlaceText(std::string text, float size, engine::Color color,
+                      engine::TextAnchor alignment, float left, float top, float width,
+                      float height);
+
+#if OWC_HAS_IMMEDIATE_GUI
+// This frame's immediate-mode labels, over the canvases.
+void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
+                     std::vector<gfx::UiPrimitive>& out);
+#endif
 
 }  // namespace app
