@@ -95,6 +95,12 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
     rt.scenes().Register(scene, kSceneFileIndex, std::filesystem::absolute(o.sceneFile).string());
   if (o.preset) ApplyMatchPreset(*o.preset);
 
+  if (!offscreen) {
+    // The store's pages open in the system's browser.
+    rt.services().storeLink.opener = [](const std::string& address) {
+      if (SDL_OpenURL(address.c_str()) != 0) Say("cannot open " + address + ": " + SDL_GetError());
+    };
+  }
   if (!offscreen && !o.mute) {
     g.sound = std::make_unique<SoundPlayer>();
     g.sound->onWarning = Say;
@@ -173,21 +179,29 @@ int RunWindow(Game& g) {
           break;
       }
     }
-    rt.SetScreenSize(geometry.drawable);
+    // A minimised window has no pixels: keep the last size and skip drawing.
+    const bool visible = geometry.drawable.x > 0 && geometry.drawable.y > 0;
+    if (visible) rt.SetScreenSize(geometry.drawable);
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
     rt.Step(dt);  // the engine clamps a stalled frame
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    g.drawing->Draw(rt.scene(), int(geometry.drawable.x), int(geometry.drawable.y),
-                    float(rt.time().time));
+    if (visible) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      g.drawing->Draw(rt.scene(), int(geometry.drawable.x), int(geometry.drawable.y),
+                      float(rt.time().time));
+    }
     if (g.sound) {
       float level = g.crowd.Update(dt, CrowdCelebrates(rt.scene()));
       g.sound->Update(rt.services().audio.mixer().masterGain(), level, g.drawing->showedGround());
     }
-    ctx.SwapBuffers();
+    if (visible) {
+      ctx.SwapBuffers();
+    } else {
+      SDL_Delay(16);  // nothing paces a hidden window
+    }
   }
   return 0;
 }
