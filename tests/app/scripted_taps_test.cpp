@@ -1,6 +1,8 @@
 // Scripted taps press the scene's controls at their time, by name or by pixel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/platform/scripted_taps.h"
 #include "app_fixture.h"
 #include "engine/object.h"
@@ -12,7 +14,7 @@ class ScriptedTapsTest : public SceneTest {
  protected:
   // Frames of play from where the last call left off.
   void Play(ScriptedTaps& taps, float seconds) {
-    int frames = int(seconds / engine::kFixedFrame + 0.5f);
+    int frames = int(std::lround(seconds / engine::kFixedFrame));
     for (int i = 0; i < frames; ++i, ++frame) {
       taps.Feed(rt, float(frame) * engine::kFixedFrame);
       rt.Step(engine::kFixedFrame);

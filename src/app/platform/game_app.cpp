@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -129,7 +130,7 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   engine::Runtime& rt = *g.runtime;
   ScriptedTaps taps(o.taps);
   taps.onWarning = Say;
-  const int frames = int(o.seconds / engine::kFixedFrame + 0.5f);
+  const int frames = int(std::lround(o.seconds / engine::kFixedFrame));
   for (int f = 0; f < frames && !rt.quitRequested(); ++f) {
     taps.Feed(rt, float(f) * engine::kFixedFrame);
     rt.Step(engine::kFixedFrame);
