@@ -131,17 +131,16 @@ void RigidBody::SetRotation(Quat q) {
 Physics::Physics() = default;
 Physics::~Physics() = default;
 
-physics::BodyId Physics::EnsureBody(Collider& c) {
-  if (c.body_ && world_.Valid(c.body_)) return c.body_;
-  const Transform& t = c.transform();
+physics::BodyDesc Collider::Describe() const {
+  const Transform& t = transform();
   physics::BodyDesc d;
-  d.shape = ShapeOf(c, t.lossyScale());
-  d.material = {c.bounciness, c.friction, c.rollingFriction};
+  d.shape = ShapeOf(*this, t.lossyScale());
+  d.material = {bounciness, friction, rollingFriction};
   d.position = t.position();
   d.rotation = t.rotation();
-  d.isTrigger = c.isTrigger;
-  d.userId = c.gameObject().id();
-  if (RigidBody* rb = c.gameObject().GetComponent<RigidBody>(); rb && !c.isTrigger) {
+  d.isTrigger = isTrigger;
+  d.userId = gameObject().id();
+  if (RigidBody* rb = gameObject().GetComponent<RigidBody>(); rb && !isTrigger) {
     d.kind = rb->isKinematic ? physics::BodyKind::Kinematic : physics::BodyKind::Dynamic;
     d.mass = rb->mass;
     d.useGravity = rb->useGravity_;
@@ -151,6 +150,12 @@ physics::BodyId Physics::EnsureBody(Collider& c) {
   } else {
     d.kind = physics::BodyKind::Static;
   }
+  return d;
+}
+
+physics::BodyId Physics::EnsureBody(Collider& c) {
+  if (c.body_ && world_.Valid(c.body_)) return c.body_;
+  physics::BodyDesc d = c.Describe();
   c.body_ = world_.Create(d);
   entries_.push_back({&c, d.position, d.rotation});
   return c.body_;

@@ -44,6 +44,9 @@ class Collider : public Behaviour {
 
   physics::BodyId body() const { return body_; }
   RigidBody* attachedRigidBody() const;
+  // The body this collider stands for, as handed to the world: shape scaled by
+  // the transform, pose, material, and the rigid body's motion settings.
+  physics::BodyDesc Describe() const;
 
   void EngineAttached();
   void EngineDetached();

@@ -17,6 +17,9 @@ Scene::~Scene() {
   }
   for (Behaviour* b : components_) b->type().destroy(b);
   components_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  guiDrawers_.clear();
   objects_.clear();
 }
 
@@ -104,6 +107,10 @@ void Scene::EndBuild() {
 
 void Scene::OnAttached(Behaviour& b) {
   components_.push_back(&b);
+  const ComponentType& t = b.type();
+  if (t.fixedUpdate) fixedUpdaters_.push_back(&b);
+  if (t.update) updaters_.push_back(&b);
+  if (t.onGUI) guiDrawers_.push_back(&b);
   if (!building_ && b.gameObject().activeInHierarchy()) Wake(b);
 }
 
@@ -153,21 +160,21 @@ static void ForEachLive(const std::vector<Behaviour*>& list, Fn&& fn) {
 }
 
 void Scene::RunFixedUpdate() {
-  ForEachLive(components_, [](Behaviour* b) {
+  ForEachLive(fixedUpdaters_, [](Behaviour* b) {
     auto hook = b->type().fixedUpdate;
     if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
   });
 }
 
 void Scene::RunUpdate() {
-  ForEachLive(components_, [](Behaviour* b) {
+  ForEachLive(updaters_, [](Behaviour* b) {
     auto hook = b->type().update;
     if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
   });
 }
 
 void Scene::RunOnGUI() {
-  ForEachLive(components_, [](Behaviour* b) {
+  ForEachLive(guiDrawers_, [](Behaviour* b) {
     auto hook = b->type().onGUI;
     if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
   });
@@ -185,6 +192,9 @@ void Scene::DestroyNow(GameObject& root) {
     }
     for (Behaviour* b : o->components_) {
       std::erase(components_, b);
+      std::erase(fixedUpdaters_, b);
+      std::erase(updaters_, b);
+      std::erase(guiDrawers_, b);
       std::erase(pendingStart_, b);
       b->type().destroy(b);
     }

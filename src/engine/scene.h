@@ -71,6 +71,9 @@ class Scene {
   bool building_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Behaviour*> components_;  // creation order
+  // The components whose class has the hook, in creation order: a frame walks
+  // only these instead of every component of the scene.
+  std::vector<Behaviour*> fixedUpdaters_, updaters_, guiDrawers_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
   bool componentsDirty_ = false;

@@ -155,4 +155,25 @@ TEST(FramePacer, CarriesRemaindersAndDropsThemOnPause) {
   EXPECT_EQ(total, 100);
 }
 
+// Each hook runs in the components' creation order, copies included, with
+// destroyed ones dropped from the middle of the order.
+TEST_F(Lifecycle, HooksKeepCreationOrderThroughCopiesAndDestroys) {
+  std::vector<engine::GameObject*> made;
+  for (const char* label : {"a", "b", "c"}) {
+    auto& o = rt.scene().CreateObject(label);
+    o.AddComponent<Counting>().label = label;
+    o.AddComponent<Silent>();
+    made.push_back(&o);
+  }
+  auto& copy = rt.scene().Instantiate(*made[0], {}, {});
+  copy.GetComponent<Counting>()->label = "copyOfA";
+  rt.scene().Destroy(*made[1]);
+  rt.Step(0.01f);
+  gCalls.clear();
+  rt.Step(0.01f);
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"a.FixedUpdate", "c.FixedUpdate", "copyOfA.FixedUpdate",
+                                      "a.Update", "c.Update", "copyOfA.Update"}));
+}
+
 }  // namespace

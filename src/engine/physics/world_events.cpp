@@ -25,7 +25,11 @@ const Body* Owner(const btCollisionObject* object) {
 }  // namespace
 
 void World::Impl::DetectContacts() {
-  std::vector<Touch> now;
+  // Scratch lists kept from step to step: a step allocates nothing once they have grown.
+  thread_local std::vector<Touch> now;
+  thread_local std::vector<uint64_t> keys;
+  now.clear();
+  keys.clear();
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
     const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
     const Body* b0 = Owner(m->getBody0());
@@ -58,15 +62,13 @@ void World::Impl::DetectContacts() {
                         [](const Touch& x, const Touch& y) { return x.key == y.key; }),
             now.end());
 
-  std::vector<uint64_t> keys;
-  keys.reserve(now.size());
   auto before = touching.begin();
   for (const Touch& t : now) {
     keys.push_back(t.key);
     before = std::lower_bound(before, touching.end(), t.key);
     if (before == touching.end() || *before != t.key) contacts.push_back(t.contact);
   }
-  touching = std::move(keys);
+  touching.swap(keys);
 }
 
 bool CentreInside(const Body& trigger, const Body& body) {
@@ -76,7 +78,8 @@ bool CentreInside(const Body& trigger, const Body& body) {
 }
 
 std::vector<BodyId> World::Impl::UpdateInside(Body& trigger) {
-  std::vector<BodyId> now;
+  thread_local std::vector<BodyId> now;
+  now.clear();
   for (BodyId id : live) {
     const Body& b = *Find(id);
     if (b.isTrigger || b.kind == BodyKind::Static) continue;
@@ -85,7 +88,7 @@ std::vector<BodyId> World::Impl::UpdateInside(Body& trigger) {
   std::vector<BodyId> left;
   std::set_difference(trigger.inside.begin(), trigger.inside.end(), now.begin(), now.end(),
                       std::back_inserter(left));
-  trigger.inside = std::move(now);
+  trigger.inside.swap(now);
   return left;
 }
 
