@@ -6,6 +6,7 @@
 //   match_delivery.cpp  release, speed meter, computer bowling, ball count
 //   match_scoring.cpp   the scoreboard
 //   match_running.cpp   running between wickets, run-outs
+//   match_umpire.cpp    the cut to the umpire's camera
 //   match_innings.cpp   target, innings end, result, pause
 //   match_fields.cpp    the scene configuration of the fields
 #pragma once
@@ -283,4 +284,6 @@ class GameManager : public engine::Behaviour {
   void RunningStep();
   // The wicket steps shared by the two run-out rules.
   void RunOutWicket();
+  // The keeper turns to the striker at ground level.
+  void FaceStriker();
 };

@@ -180,4 +180,9 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("ResetSecondBatsman", &GameManager::ResetSecondBatsman);
   m("resetKeeperPosition", &GameManager::resetKeeperPosition);
   m("OtherInfoShow", &GameManager::OtherInfoShow);
+  m("Run", &GameManager::Run);
+  m("CancelRun", &GameManager::CancelRun);
+  m("DoubleRun", &GameManager::DoubleRun);
+  m("ButtonClickAudioPlay", &GameManager::ButtonClickAudioPlay);
+  m("UmpireCamSwitch", &GameManager::UmpireCamSwitch);
 }
