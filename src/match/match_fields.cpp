@@ -184,5 +184,7 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("CancelRun", &GameManager::CancelRun);
   m("DoubleRun", &GameManager::DoubleRun);
   m("ButtonClickAudioPlay", &GameManager::ButtonClickAudioPlay);
+  m("runButonHide", &GameManager::runButonHide);
+  m("disableAllRunningButtons", &GameManager::disableAllRunningButtons);
   m("UmpireCamSwitch", &GameManager::UmpireCamSwitch);
 }
