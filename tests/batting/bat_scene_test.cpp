@@ -103,6 +103,24 @@ TEST_F(BatScene, PlayersArmedDragDrivesTheDeliveryWhereTheDragPointed) {
   EXPECT_NEAR(BallBody().velocity().z, launch.z, 1e-3f);
 }
 
+TEST_F(BatScene, PlayPressAsksThePlayerToWaitUntilTheBallLeaves) {
+  ASSERT_NO_FATAL_FAILURE(ReadyForTheFirstBall(match_test::kMatchBatting, 19));
+  ASSERT_FALSE(Shown("Message"));
+  const Vec2 play = engine::ScreenCenter(Obj("playbutton"));
+  rt.input().TouchDown(0, play);
+  rt.RunFrames(1);
+  rt.input().TouchUp(0, play);
+  rt.RunFrames(1);
+
+  EXPECT_FALSE(Shown("playbutton"));
+  EXPECT_TRUE(Shown("PlayeSwipe"));
+  EXPECT_TRUE(Shown("Message"));
+  rt.RunSeconds(2.9f);
+  EXPECT_TRUE(Shown("Message"));
+  rt.RunSeconds(0.2f);
+  EXPECT_FALSE(Shown("Message")) << "gone as the ball leaves the hand";
+}
+
 // Where the ball pitches across the pitch, and what it does at the crease.
 struct LeftBallCase {
   const char* name;
