@@ -180,4 +180,21 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("ResetSecondBatsman", &GameManager::ResetSecondBatsman);
   m("resetKeeperPosition", &GameManager::resetKeeperPosition);
   m("OtherInfoShow", &GameManager::OtherInfoShow);
+  m("targetSetAtStart", &GameManager::targetSetAtStart);
+  m("targetToSet", &GameManager::targetToSet);
+  m("GameOverResult", &GameManager::GameOverResult);
+  m("Nextinning", &GameManager::Nextinning);
+  m("PauseButton", &GameManager::PauseButton);
+  m("ResumeButton", &GameManager::ResumeButton);
+  m("LoadMenu", &GameManager::LoadMenu);
+  m("ThrowTheBall", &GameManager::ThrowTheBall);
+  m("ChangeBallSpeed", &GameManager::ChangeBallSpeed);
+  m("AutomaticBallingCheck", &GameManager::AutomaticBallingCheck);
+  m("BallsSpeedDeclarationAccordingToDifficulty",
+    &GameManager::BallsSpeedDeclarationAccordingToDifficulty);
+  m("OnBallTypeButton", &GameManager::OnBallTypeButton);
+  m("OnSwitchSide", &GameManager::OnSwitchSide);
+  m("switchSideBowler", &GameManager::switchSideBowler);
+  m("LoftBall", &GameManager::LoftBall);
+  m("stopSimplePlayCouroutine", &GameManager::stopSimplePlayCouroutine);
 }

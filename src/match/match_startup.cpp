@@ -70,7 +70,7 @@ void SetUpMatch(GameManager& gm, bool playerBats) {
   gm.fielderTransformVal.assign(gm.fielderpos.size(), engine::Vec3{});
   gm.runs = gm.Wickets = gm.overs = gm.singleDouble = 0;
   gm.WideBallScore = gm.sixes = gm.fours = gm.NoBallScore = 0;
-  // next: targetSetAtStart (the target line)
+  gm.targetSetAtStart();
   TakePosition(gm.marker, gm.markerStartTouchPosition);
   TakePosition(gm.BowlerPosition, gm.BallingSideOrignal);
   for (size_t i = 0; i < gm.fielderpos.size(); ++i) {
@@ -110,7 +110,8 @@ void GameManager::Start() {
   ScoreCardLength = static_cast<int>(ScoreCardOtherInfo.size());
   OtherInfoToShow = ScoreCardLength - 1;
   lastBall = false;
-  // next: ChangeBallSpeed when the player bowls and ThrowButtonPressed is false (speed meter)
+  // The bowling player's speed meter is sampled from the first frame on.
+  if (!playerBats && !ThrowButtonPressed) ChangeBallSpeed();
   ThrowButtonPressed = false;
   if (MainMenu::practiceMode) {
     SetUpPractice(*this, playerBats);
@@ -143,8 +144,13 @@ void GameManager::OnReset() {
   if (!GameOverCheck) {
     ThrowButtonPressed = false;
     if (!playerBats) {
-      // next: ChangeBallSpeed (the speed meter sampling resumes)
-      Show(TypeOfOver, BallInOver == 0 || practice);
+      ChangeBallSpeed();
+      // Type and side are chosen as an over begins; practice leaves the panel up.
+      if (BallInOver == 0) {
+        Show(TypeOfOver, true);
+      } else if (!practice) {
+        Show(TypeOfOver, false);
+      }
     }
     OtherInfoToShow = 2;
     OtherInfoShow();
@@ -173,7 +179,8 @@ void GameManager::OnReset() {
       Show(Message, false);
       Show(PlayeSwipe, false);
       Show(batspeedSlider, true);
-      // next: AutomaticBallingCheck (the computer prepares and counts its next delivery)
+      // The computer prepares and counts its next delivery.
+      AutomaticBallingCheck();
     } else {
       Show(BAllingPanel, true);
     }

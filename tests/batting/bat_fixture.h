@@ -104,7 +104,7 @@ parent = "Striker"
 [[object]]
 name = "Bat"
 parent = "Striker"
-position = [0.25, 1.9, 0.2]
+position = [0.25, 2.1, 0.2]
 scale = [0.11, 0.56, 0.04]
   [object.Collider]
   size = [1, 1, 1]

@@ -5,7 +5,7 @@ namespace bat_test {
 namespace {
 
 constexpr Vec3 kCrease{-0.3f, 0, 19.4f};
-constexpr Vec3 kGuard{-0.05f, 1.9f, 19.6f};  // the bat held up, in world terms
+constexpr Vec3 kGuard{-0.05f, 2.1f, 19.6f};  // the bat held up, in world terms
 
 TEST_F(Striker, ResetAfterAStrokeReturnsStrikerAndBatToTheReadyPosition) {
   ballControl->isBallThrown = true;

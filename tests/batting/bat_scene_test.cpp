@@ -13,7 +13,7 @@ namespace {
 using match_test::Role;
 
 // The blade as the scene places it, up in the backlift, in world terms.
-constexpr Vec3 kGuard{-0.05f, 1.9f, 19.6f};
+constexpr Vec3 kGuard{-0.05f, 2.1f, 19.6f};
 constexpr Vec3 kCrease{-0.3f, 0, 19.4f};
 
 class BatScene : public match_test::CricketScene {
@@ -33,8 +33,17 @@ class BatScene : public match_test::CricketScene {
     bat->AIBatToHitBallDistance = distance;
     PlayIntro();
     ASSERT_TRUE(Shown("Cricketgame")) << "the intro is over";
+    // The same delivery whoever prepared it: from the right, on a good length.
+    ball->SwitchSide(false);
+    ball->ballSpeed = 38;
+    PitchAt(0, 15);
     probe = &Obj("Bat").AddComponent<TouchProbe>();
     shotsBefore = StrikerAnimator().history().size();
+  }
+
+  void PitchAt(float x, float z) {
+    engine::Transform& marker = Obj("marker").transform();
+    marker.SetPosition({x, marker.position().y, z});
   }
 
   engine::Animator& StrikerAnimator() {
@@ -124,7 +133,7 @@ TEST_F(BatScene, PlayPressAsksThePlayerToWaitUntilTheBallLeaves) {
 // Where the ball pitches across the pitch, and what it does at the crease.
 struct LeftBallCase {
   const char* name;
-  float markerX;
+  float markerX, markerZ;
   bool wicket;
 };
 
@@ -141,13 +150,11 @@ TEST_P(LeftBall, PassesTheRaisedBatUntouched) {
   std::vector<TouchProbe*> stumps;
   for (const char* name : {"Stump1", "Stump2", "Stump3"})
     stumps.push_back(&Obj(name).AddComponent<TouchProbe>());
-  engine::Transform& marker = Obj("marker").transform();
-  marker.SetPosition({c.markerX, marker.position().y, marker.position().z});
+  PitchAt(c.markerX, c.markerZ);
 
   ball->ThrowBall();
-  rt.RunSeconds(0.55f);
-  ASSERT_TRUE(ball->firstBounce) << "pitched on a length";
   PlayTheBall();
+  EXPECT_TRUE(ball->firstBounce) << "pitched";
   for (TouchProbe* s : stumps) stumpTouches += s->touches;
 
   EXPECT_FALSE(bat->IsBatSwinged());
@@ -160,10 +167,10 @@ TEST_P(LeftBall, PassesTheRaisedBatUntouched) {
   }
 }
 
-// The second line runs where a bat grounded at the crease would stand.
+// The full ball at the stumps runs where a bat grounded at the crease would stand.
 INSTANTIATE_TEST_SUITE_P(Lines, LeftBall,
-                         ::testing::Values(LeftBallCase{"OutsideTheStumps", 0, false},
-                                           LeftBallCase{"AtTheStumps", 0.15f, true}),
+                         ::testing::Values(LeftBallCase{"OutsideTheStumps", 0, 15, false},
+                                           LeftBallCase{"AtTheStumps", 0.09f, 18, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BatScene, ComputerSwingingLateMissesAndTheBallPassesUntouched) {

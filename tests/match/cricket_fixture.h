@@ -101,8 +101,9 @@ class CricketScene : public ::testing::Test {
     rt.RunFrames(1);
   }
 
-  // In a match the first reset comes when the intro ends.
-  void PlayIntro() { rt.RunSeconds(kIntroLength + 0.2f); }
+  // In a match the first reset comes when the intro ends; its fielders walk
+  // back a second later.
+  void PlayIntro() { rt.RunSeconds(kIntroLength + 1.2f); }
 
   engine::GameObject& Obj(const char* name) {
     engine::GameObject* o = rt.scene().Find(name);
@@ -112,10 +113,13 @@ class CricketScene : public ::testing::Test {
   bool Shown(const char* name) { return Obj(name).activeSelf(); }
   engine::Vec3 Position(const char* name) { return Obj(name).transform().position(); }
 
+  engine::Animator& Striker() {
+    return *gm->Playerdata->GetComponentInChildren<engine::Animator>(true);
+  }
+
   // Each reset turns the striker to "Ready" exactly once.
   int ReadyCrossFades() {
-    auto* striker = gm->Playerdata->GetComponentInChildren<engine::Animator>(true);
-    const auto& h = striker->history();
+    const auto& h = Striker().history();
     return static_cast<int>(std::count_if(h.begin(), h.end(), [](const engine::AnimatorChange& c) {
       return c.kind == engine::AnimatorChange::Kind::State && c.name == "Ready";
     }));
