@@ -93,7 +93,7 @@ void GameManager::Start() {
   const bool playerBats = MainMenu::battingValueToCheck;
   engine::time().timeScale = 1;
   BallInOver = 0;
-  // next: ball controller resetBallGroundBoundryHit
+  if (BallControllerScript::instance) BallControllerScript::instance->resetBallGroundBoundryHit();
   Show(LoftButton, playerBats);
   Loft = false;
   totalRuns();
@@ -162,7 +162,7 @@ void GameManager::OnReset() {
         if (auto* keeper = keepertransform->GetComponentInChildren<engine::Animator>(true))
           keeper->SetBool("stump", false);
       }
-      // next: disableAllRunningButtons
+      disableAllRunningButtons();
       resetKeeperPosition();
       StartCoroutine(FielderReset());
       if (BatControllerScript::instance) BatControllerScript::instance->ResetBat();
@@ -173,7 +173,7 @@ void GameManager::OnReset() {
     if (CameraControllerScript::instance) CameraControllerScript::instance->ResetCamera();
     if (StumpsControllerScript::instance) StumpsControllerScript::instance->ResetStumps();
     BallControllerScript::batHitColliderCheck = false;
-    // next: ball controller resetBallGroundBoundryHit
+    if (BallControllerScript::instance) BallControllerScript::instance->resetBallGroundBoundryHit();
     if (playerBats) {
       Show(playbutton, true);
       Show(Message, false);
