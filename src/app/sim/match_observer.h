@@ -1,0 +1,59 @@
+// Watches the match scene after every frame and writes down what a scorer
+// would: each delivery from its release to the reset that ends it, its
+// outcome from the scoreboard's counters and the umpire's signals, the close
+// of each innings and the result panel.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "app/sim/match_record.h"
+
+namespace engine {
+class Runtime;
+}
+class GameManager;
+
+namespace sim {
+
+class MatchObserver {
+ public:
+  explicit MatchObserver(MatchRecord& record) : record_(record) {}
+
+  void AfterFrame(engine::Runtime& rt);
+
+  // Deliveries ended in the current innings.
+  int ballsEnded() const;
+  bool ballOpen() const { return open_.has_value(); }
+
+ private:
+  struct Counters {
+    int runs = 0, wickets = 0, overs = 0, ballInOver = 0;
+    int fours = 0, sixes = 0, running = 0, wides = 0, noBalls = 0;
+  };
+  // What the ball's open record needs besides the counters.
+  struct Watch {
+    bool runOut = false;
+    bool stumpsHit = false;
+    size_t airLinesAtRelease = 0;
+  };
+
+  static Counters Read(const GameManager& gm);
+  void StartInnings(uint64_t managerId);
+  void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
+  void WatchBall(engine::Runtime& rt, GameManager& gm);
+  void CloseBall(engine::Runtime& rt, GameManager& gm, const Counters& now, bool cutShort);
+  void CloseInnings(engine::Runtime& rt, GameManager& gm, const Counters& last);
+  InningsRecord& innings() { return record_.innings.back(); }
+
+  MatchRecord& record_;
+  uint64_t managerId_ = 0;
+  bool inningsClosed_ = true;
+  bool wasThrown_ = false;
+  Counters atLastBall_;
+  Counters lastLive_;
+  std::optional<BallRecord> open_;
+  Watch watch_;
+};
+
+}  // namespace sim
