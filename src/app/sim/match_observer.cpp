@@ -61,7 +61,8 @@ int MatchObserver::ballsEnded() const {
 void MatchObserver::StartInnings(uint64_t managerId) {
   managerId_ = managerId;
   inningsClosed_ = false;
-  wasThrown_ = false;
+  // A flag left up by the last match stays up until this one's start clears it.
+  wasThrown_ = GameManager::ThrowButtonPressed;
   open_.reset();
   atLastBall_ = lastLive_ = Counters{};
   InningsRecord innings;

@@ -22,7 +22,8 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
   std::string role = "bat";
   app.add_option("--role", role, "bat or bowl; a lost toss or the mode may decide otherwise")
       ->check(CLI::IsMember({"bat", "bowl"}));
-  app.add_option("--seed", o.seed, "seed of the game's random numbers");
+  app.add_option("--seed", o.seed, "seed of the game's random numbers")
+      ->check(CLI::NonNegativeNumber);
   app.add_option("--matches", o.matches, "matches to play, each seeded one more than the last")
       ->check(CLI::Range(1, 100000));
   app.add_option("--bot-skill", o.botSkill, "the bots' aim and timing, 0 to 1")
