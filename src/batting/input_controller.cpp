@@ -36,9 +36,9 @@ void InputController::Start() {
 }
 
 void InputController::HandleSwipe(SwipeAction action) {
-  auto i = static_cast<int32_t>(action.direction);
-  if (!batsman || i < 0 || i >= static_cast<int32_t>(std::size(kShots)) || !kShots[i]) return;
-  (batsman->*kShots[i])();
+  const auto i = static_cast<size_t>(static_cast<uint32_t>(action.direction));
+  if (!batsman || i >= std::size(kShots)) return;
+  if (const auto shot = kShots[i]) (batsman->*shot)();
 }
 
 void InputController::HandleLongPress(SwipeAction) {}

@@ -6,7 +6,9 @@
 //   match_delivery.cpp  release, speed meter, computer bowling, ball count
 //   match_scoring.cpp   the scoreboard
 //   match_running.cpp   running between wickets, run-outs
-//   match_innings.cpp   target, innings end, result, pause
+//   match_innings.cpp   target, innings end, innings break, next innings
+//   match_result.cpp    the result panel
+//   match_pause.cpp     pause, resume and the way back to the menu
 //   match_fields.cpp    the scene configuration of the fields
 #pragma once
 
@@ -283,4 +285,11 @@ class GameManager : public engine::Behaviour {
   void RunningStep();
   // The wicket steps shared by the two run-out rules.
   void RunOutWicket();
+  // The innings' runs, overs and wickets become the first team's figures.
+  void CopyFirstTeamFigures();
+  // Starts the innings-end sequence, once per load of the scene.
+  void StartInningsEnd();
+
+  bool inningsEndStarted_ = false;
+  bool inningsBreakStarted_ = false;
 };

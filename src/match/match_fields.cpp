@@ -180,4 +180,11 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("ResetSecondBatsman", &GameManager::ResetSecondBatsman);
   m("resetKeeperPosition", &GameManager::resetKeeperPosition);
   m("OtherInfoShow", &GameManager::OtherInfoShow);
+  m("targetSetAtStart", &GameManager::targetSetAtStart);
+  m("targetToSet", &GameManager::targetToSet);
+  m("GameOverResult", &GameManager::GameOverResult);
+  m("Nextinning", &GameManager::Nextinning);
+  m("PauseButton", &GameManager::PauseButton);
+  m("ResumeButton", &GameManager::ResumeButton);
+  m("LoadMenu", &GameManager::LoadMenu);
 }

@@ -14,6 +14,14 @@ void GameManager::Update() {
   if (overToShow)
     overToShow->text = "Overs: " + std::to_string(overs) + "." + std::to_string(BallInOver);
   totalRuns();
-  // next: target check (targetToSet while no target is set and Wickets >= 1 or overs reached)
-  //       and innings end (GamePlayStop when Wickets >= 1, overs reached or runs >= TargetScore)
+  const bool wicketFallen = Wickets >= 1;
+  const bool oversUsedUp = overs == MainMenu::oversValueToCheck;
+  // The end of a first innings sets the target: in a single innings the reply
+  // is simulated and the innings ends; in a complete match the break follows.
+  if (!MainMenu::isTargetSet) {
+    if (!wicketFallen && !oversUsedUp) return;
+    targetToSet();
+    if (!MainMenu::isTargetSet) return;
+  }
+  if (wicketFallen || oversUsedUp || runs >= MainMenu::TargetScore) StartInningsEnd();
 }

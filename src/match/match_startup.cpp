@@ -69,7 +69,7 @@ void SetUpMatch(GameManager& gm, bool playerBats) {
   gm.fielderTransformVal.assign(gm.fielderpos.size(), engine::Vec3{});
   gm.runs = gm.Wickets = gm.overs = gm.singleDouble = 0;
   gm.WideBallScore = gm.sixes = gm.fours = gm.NoBallScore = 0;
-  // next: targetSetAtStart (the target line)
+  gm.targetSetAtStart();
   TakePosition(gm.marker, gm.markerStartTouchPosition);
   TakePosition(gm.BowlerPosition, gm.BallingSideOrignal);
   for (size_t i = 0; i < gm.fielderpos.size(); ++i) {

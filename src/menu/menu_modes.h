@@ -7,6 +7,7 @@ namespace menu {
 
 inline constexpr int kPracticeMode = 0;
 inline constexpr int kQuickInningsMode = 1;
+inline constexpr int kOneInningsMode = 2;
 inline constexpr int kChaseMode = 3;
 inline constexpr int kDefendMode = 4;
 inline constexpr int kCompleteMatchMode = 5;
