@@ -75,8 +75,10 @@ inline void CheckResult(const sim::MatchRecord& m) {
   ASSERT_TRUE(m.result);
   const sim::ResultTexts& r = *m.result;
   EXPECT_EQ(r.summary, " One Wicket Match ");
-  EXPECT_EQ(r.firstName, m.playerBatsFirst ? kYourTeam : kOpponentTeam);
-  EXPECT_EQ(r.secondName, m.playerBatsFirst ? kOpponentTeam : kYourTeam);
+  // The chase and the defence are the second innings of a generated first one.
+  bool playerBatsSecond = m.mode == 3 || m.mode == 4 ? m.playerBatsFirst : !m.playerBatsFirst;
+  EXPECT_EQ(r.secondName, playerBatsSecond ? kYourTeam : kOpponentTeam);
+  EXPECT_EQ(r.firstName, playerBatsSecond ? kOpponentTeam : kYourTeam);
   std::optional<int> first = sim::FigureOf(r.firstScore), second = sim::FigureOf(r.secondScore);
   ASSERT_TRUE(first && second) << r.firstScore << " / " << r.secondScore;
   // Real innings show their own runs; a simulated reply only its figure.

@@ -21,6 +21,10 @@ class BattingBot {
 
   // Once a frame while the player bats in the match scene.
   void Think(engine::Runtime& rt, Finger& finger);
+  // A cut-scene came between: the next ball is planned afresh when play resumes.
+  void Interrupt() {
+    if (!played_) planned_ = false;
+  }
   // The shot aimed at the last ball, as a commentator would name it.
   const std::string& lastShot() const { return shotName_; }
 

@@ -20,6 +20,10 @@ class BowlingBot {
 
   // Once a frame while the player bowls in the match scene.
   void Think(engine::Runtime& rt, Finger& finger);
+  // A cut-scene came between: the next ball is planned afresh when play resumes.
+  void Interrupt() {
+    if (!released_) planned_ = false;
+  }
   // The fill the last release aimed at.
   float lastTargetFill() const { return targetFill_; }
 

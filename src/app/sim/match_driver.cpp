@@ -28,6 +28,16 @@ constexpr double kBallAllowance = 40;
 constexpr double kInningsAllowance = 60;
 // A reader's pause on the innings-break and result panels.
 constexpr double kPanelPause = 1.5;
+// While these play a person watches rather than taps.
+constexpr const char* kCutScenes[] = {"TimeLineStadiumAtStart", "BoundryCutScene",
+                                      "OutAnimationToPlay", "NoBallCutScene"};
+
+bool CutScenePlaying(engine::Runtime& rt) {
+  for (const char* name : kCutScenes) {
+    if (bots::Shown(rt, name)) return true;
+  }
+  return false;
+}
 
 double CapFor(int mode, int overs) {
   int innings = mode == 5 ? 2 : 1;
@@ -82,6 +92,7 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed) {
   double cap = o.maxSeconds > 0 ? o.maxSeconds : kMenuAllowance;
   bool inMatch = false;
   double panelSeenAt = -1;
+  int lastLoad = rt.scenes().loadCount();
   for (;;) {
     double now = rt.time().unscaledTime;
     if (now >= cap) {
@@ -137,13 +148,20 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed) {
           rec.finished = true;
           break;
         }
-        if (MainMenu::battingValueToCheck) {
+        if (rt.scenes().loadCount() != lastLoad) {
+          // The scene's first frame, before its start: nothing to act on yet.
+        } else if (CutScenePlaying(rt)) {
+          // Plans made before the show are forgotten: after it, a player looks afresh.
+          batter.Interrupt();
+          bowler.Interrupt();
+        } else if (MainMenu::battingValueToCheck) {
           batter.Think(rt, finger);
         } else {
           bowler.Think(rt, finger);
         }
       }
     }
+    lastLoad = rt.scenes().loadCount();
     finger.Feed(rt.input());
     rt.Step(engine::kFixedFrame);
     observer.AfterFrame(rt);

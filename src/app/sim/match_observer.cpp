@@ -58,8 +58,8 @@ int MatchObserver::ballsEnded() const {
   return record_.innings.empty() ? 0 : static_cast<int>(record_.innings.back().balls.size());
 }
 
-void MatchObserver::StartInnings(uint64_t managerId) {
-  managerId_ = managerId;
+void MatchObserver::StartInnings(int sceneLoad) {
+  sceneLoad_ = sceneLoad;
   inningsClosed_ = false;
   // A flag left up by the last match stays up until this one's start clears it.
   wasThrown_ = GameManager::ThrowButtonPressed;
@@ -73,8 +73,8 @@ void MatchObserver::StartInnings(uint64_t managerId) {
 void MatchObserver::AfterFrame(engine::Runtime& rt) {
   GameManager* gm = GameManager::instance;
   if (rt.scene().name() != "Cricket" || !gm) return;
-  uint64_t id = gm->gameObject().id();
-  if (id != managerId_) StartInnings(id);
+  int load = rt.scenes().loadCount();
+  if (load != sceneLoad_) StartInnings(load);
   if (inningsClosed_) return;
 
   bool closing =
@@ -92,7 +92,8 @@ void MatchObserver::AfterFrame(engine::Runtime& rt) {
     OpenBall(rt, *gm, now);
   }
   if (open_) WatchBall(rt, *gm);
-  if (!thrown && wasThrown_ && open_) CloseBall(rt, *gm, now, false);
+  bool ended = thrown ? GameManager::GameOverCheck && ResetSinceRelease(*gm) : wasThrown_;
+  if (open_ && ended) CloseBall(rt, *gm, now, false);
   wasThrown_ = thrown;
   lastLive_ = now;
 }
@@ -119,6 +120,19 @@ void MatchObserver::OpenBall(engine::Runtime& rt, GameManager& gm, const Counter
   open_ = b;
   watch_ = Watch{};
   watch_.airLinesAtRelease = CatchLines(rt);
+  watch_.releasedAt = rt.time().time;
+}
+
+bool MatchObserver::ResetSinceRelease(GameManager& gm) const {
+  engine::Animator* striker =
+      gm.Playerdata ? gm.Playerdata->GetComponentInChildren<engine::Animator>(true) : nullptr;
+  if (!striker) return false;
+  const auto& history = striker->history();
+  // The reset cross-fades over a moment; the animator's own returns do not blend.
+  return std::any_of(history.begin(), history.end(), [&](const engine::AnimatorChange& c) {
+    return c.kind == engine::AnimatorChange::Kind::State && c.name == "Ready" && c.value > 0 &&
+           c.time > watch_.releasedAt;
+  });
 }
 
 void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm) {

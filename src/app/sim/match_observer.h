@@ -4,7 +4,6 @@
 // of each innings and the result panel.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 #include "app/sim/match_record.h"
@@ -36,18 +35,23 @@ class MatchObserver {
     bool runOut = false;
     bool stumpsHit = false;
     size_t airLinesAtRelease = 0;
+    double releasedAt = 0;
   };
 
   static Counters Read(const GameManager& gm);
-  void StartInnings(uint64_t managerId);
+  void StartInnings(int sceneLoad);
   void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   void WatchBall(engine::Runtime& rt, GameManager& gm);
+  // Once the innings has ended the reset leaves the release flag up; the
+  // striker's turn to "Ready" still marks it.
+  bool ResetSinceRelease(GameManager& gm) const;
   void CloseBall(engine::Runtime& rt, GameManager& gm, const Counters& now, bool cutShort);
   void CloseInnings(engine::Runtime& rt, GameManager& gm, const Counters& last);
   InningsRecord& innings() { return record_.innings.back(); }
 
   MatchRecord& record_;
-  uint64_t managerId_ = 0;
+  // Each load of the match scene plays one innings.
+  int sceneLoad_ = -1;
   bool inningsClosed_ = true;
   bool wasThrown_ = false;
   Counters atLastBall_;
