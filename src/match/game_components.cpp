@@ -2,6 +2,7 @@
 
 #include "ball/ball_controller.h"
 #include "batting/batting_components.h"
+#include "bowling/speed_meter_sweep.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"
 #include "menu/menu_components.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<GameManager>();
   registry.Register<BallControllerScript>();
   registry.Register<translateobject>();
+  registry.Register<SpeedMeterSweep>();
   registry.Register<AudioManagerScript>();
   registry.Register<StumpsControllerScript>();
   registry.Register<checkIfAninmationStart>();

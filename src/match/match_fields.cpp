@@ -187,4 +187,14 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("PauseButton", &GameManager::PauseButton);
   m("ResumeButton", &GameManager::ResumeButton);
   m("LoadMenu", &GameManager::LoadMenu);
+  m("ThrowTheBall", &GameManager::ThrowTheBall);
+  m("ChangeBallSpeed", &GameManager::ChangeBallSpeed);
+  m("AutomaticBallingCheck", &GameManager::AutomaticBallingCheck);
+  m("BallsSpeedDeclarationAccordingToDifficulty",
+    &GameManager::BallsSpeedDeclarationAccordingToDifficulty);
+  m("OnBallTypeButton", &GameManager::OnBallTypeButton);
+  m("OnSwitchSide", &GameManager::OnSwitchSide);
+  m("switchSideBowler", &GameManager::switchSideBowler);
+  m("LoftBall", &GameManager::LoftBall);
+  m("stopSimplePlayCouroutine", &GameManager::stopSimplePlayCouroutine);
 }

@@ -109,7 +109,8 @@ void GameManager::Start() {
   ScoreCardLength = static_cast<int>(ScoreCardOtherInfo.size());
   OtherInfoToShow = ScoreCardLength - 1;
   lastBall = false;
-  // next: ChangeBallSpeed when the player bowls and ThrowButtonPressed is false (speed meter)
+  // The bowling player's speed meter is sampled from the first frame on.
+  if (!playerBats && !ThrowButtonPressed) ChangeBallSpeed();
   ThrowButtonPressed = false;
   if (MainMenu::practiceMode) {
     SetUpPractice(*this, playerBats);
@@ -142,7 +143,7 @@ void GameManager::OnReset() {
   if (!GameOverCheck) {
     ThrowButtonPressed = false;
     if (!playerBats) {
-      // next: ChangeBallSpeed (the speed meter sampling resumes)
+      ChangeBallSpeed();
       // Type and side are chosen as an over begins; practice leaves the panel up.
       if (BallInOver == 0) {
         Show(TypeOfOver, true);
@@ -177,7 +178,8 @@ void GameManager::OnReset() {
       Show(Message, false);
       Show(PlayeSwipe, false);
       Show(batspeedSlider, true);
-      // next: AutomaticBallingCheck (the computer prepares and counts its next delivery)
+      // The computer prepares and counts its next delivery.
+      AutomaticBallingCheck();
     } else {
       Show(BAllingPanel, true);
     }

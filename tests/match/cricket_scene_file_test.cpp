@@ -57,7 +57,7 @@ TEST_F(CricketSceneFile, StrikersStumpsAreThreeLooseBodiesOfRealSize) {
   EXPECT_EQ(rt.scene().FindGameObjectsWithTag("UmpireSideStump").size(), 3u);
 }
 
-TEST_F(CricketSceneFile, BallIsALightFastSphereReleasedOnTheRight) {
+TEST_F(CricketSceneFile, BallIsAFastSphereReleasedOnTheRight) {
   auto balls = rt.scene().FindGameObjectsWithTag("Ball");
   ASSERT_EQ(balls.size(), 1u);
   engine::GameObject& ball = *balls[0];
@@ -66,7 +66,8 @@ TEST_F(CricketSceneFile, BallIsALightFastSphereReleasedOnTheRight) {
   ASSERT_TRUE(c && body);
   EXPECT_EQ(c->shape, "sphere");
   EXPECT_NEAR(c->radius * ball.transform().lossyScale().x, 0.036f, 1e-4f);
-  EXPECT_FLOAT_EQ(body->mass, 0.156f);
+  // One unit of mass: launch values read as metres per second.
+  EXPECT_FLOAT_EQ(body->mass, 1.0f);
   EXPECT_TRUE(body->continuousCollision);
   EXPECT_FALSE(body->useGravity());
   EXPECT_GT(ball.transform().position().x, 0) << "the bowler starts on the right";
@@ -102,7 +103,8 @@ TEST_F(CricketSceneFile, TuningKeepsTheRulesExpectations) {
   ASSERT_LT(gm->minInGameBallSpeed, gm->maxInGameBallSpeed);
   // Release impulses on the ball: metres per second = impulse / mass.
   for (int impulse : {gm->minInGameBallSpeed, gm->maxInGameBallSpeed}) {
-    const float metresPerSecond = impulse / 0.156f;
+    const float metresPerSecond =
+        impulse / rt.scene().Find("Ball")->GetComponent<engine::RigidBody>()->mass;
     EXPECT_GE(metresPerSecond, 30);
     EXPECT_LE(metresPerSecond, 42);
   }
@@ -237,7 +239,7 @@ TEST(CricketSceneDamage, IsRefusedNamingTheKeyAndLoadsNothing) {
   const Case cases[] = {
       {"nextBallduration = 12.0", "nextBallduration = \"twelve\"", "nextBallduration"},
       {"marker = \"marker\"", "marker = \"Marker\"", "marker"},
-      {"mass = 0.156", "mass = [0.156]", "mass"},
+      {"mass = 1\n", "mass = [1]\n", "mass"},
       {"radius = 65", "radius = 65\n  rim = 2", "rim"},
   };
   for (const Case& c : cases) {

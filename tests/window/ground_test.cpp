@@ -1,7 +1,9 @@
 // Ground layout and its procedural textures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "app/window/ground.h"
 #include "app/window/ground_textures.h"
@@ -63,6 +65,38 @@ TEST(GroundLayoutTest, CreasesAndStumpsFollowTheLaws) {
   EXPECT_NEAR(kStumpHeight, 0.711f, 1e-4f);
   EXPECT_NEAR(kStumpSetWidth, 0.2286f, 1e-4f);
   EXPECT_LT(kBoundaryRadius, kFieldRadius);
+}
+
+// Items standing at an end's stumps: the three stumps and two bails.
+int ItemsAtStumps(const std::vector<DrawItem>& items, float z) {
+  int n = 0;
+  for (const DrawItem& d : items) {
+    engine::Vec3 p = d.model.TransformPoint({});
+    n += std::abs(p.z - z) < 0.01f && std::abs(p.x) < 0.2f && p.y > 0.1f;
+  }
+  return n;
+}
+
+TEST(GroundLayoutTest, EachEndsStumpsCanBeLeftToTheScene) {
+  GroundAssets assets;
+  const struct {
+    GroundOptions options;
+    int bowlerEnd, strikerEnd;
+  } cases[] = {
+      {{}, 5, 5},
+      {{.strikerStumps = false}, 5, 0},
+      {{.bowlerStumps = false}, 0, 5},
+      {{false, false}, 0, 0},
+  };
+  std::vector<DrawItem> all;
+  AppendGround(assets, 0, all);
+  for (const auto& c : cases) {
+    std::vector<DrawItem> items;
+    AppendGround(assets, 0, items, c.options);
+    EXPECT_EQ(ItemsAtStumps(items, ground::kBowlerStumpsZ), c.bowlerEnd);
+    EXPECT_EQ(ItemsAtStumps(items, ground::kStrikerStumpsZ), c.strikerEnd);
+    EXPECT_EQ(all.size() - items.size(), size_t(10 - c.bowlerEnd - c.strikerEnd));
+  }
 }
 
 }  // namespace

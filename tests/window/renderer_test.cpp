@@ -62,6 +62,23 @@ TEST_F(RendererTest, BoxFacingTheCameraShowsItsColourAndUnlitIgnoresTheSun) {
   EXPECT_LT(shaded.g, flat.g - 40) << "lighting should darken the face turned from the sun";
 }
 
+TEST_F(RendererTest, AThinSlabIsLitLikeAThickOne) {
+  Frame f = CameraAtOrigin();
+  f.camera.position = {0, 3, -3};
+  f.camera.rotation = engine::Quat::Euler(45, 0, 0);
+  f.lighting.fogDensity = 0;
+  DrawItem slab = Box(scene(), {0, 0, 0}, {0.8f, 0.7f, 0.5f, 1});
+  Image thick, thin;
+  slab.model = Mat4::TRS({0, 0, 0}, {}, {3, 0.2f, 3});
+  f.items = {slab};
+  thick = Capture(64, 64, [&] { scene().renderer.Render(f, 64, 64); });
+  slab.model = Mat4::TRS({0, 0.099f, 0}, {}, {3, 0.002f, 3});
+  f.items = {slab};
+  thin = Capture(64, 64, [&] { scene().renderer.Render(f, 64, 64); });
+  EXPECT_LT(PixelDistance(thick.At(32, 32), thin.At(32, 32)), 8)
+      << int(thin.At(32, 32).r) << " vs " << int(thick.At(32, 32).r);
+}
+
 TEST_F(RendererTest, BlobShadowDarkensTheGroundUnderIt) {
   Frame f;
   f.camera.position = {0, 5, 0};

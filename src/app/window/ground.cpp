@@ -35,7 +35,7 @@ DrawItem Line(const GroundAssets& a, float x, float z, float sx, float sz) {
   return d;
 }
 
-void AppendEnd(const GroundAssets& a, float stumpsZ, float towardsOther,
+void AppendEnd(const GroundAssets& a, float stumpsZ, float towardsOther, bool stumps,
                std::vector<DrawItem>& out) {
   const float poppingZ = stumpsZ + towardsOther * kPoppingCreaseGap;
   const float w = kCreaseLineWidth;
@@ -44,6 +44,7 @@ void AppendEnd(const GroundAssets& a, float stumpsZ, float towardsOther,
   // Return creases run from the popping crease back past the stumps.
   for (float side : {-1.0f, 1.0f})
     out.push_back(Line(a, side * kReturnCreaseX, stumpsZ, w, 2 * kPoppingCreaseGap));
+  if (!stumps) return;
 
   const float r = kStumpDiameter / 2;
   const float spacing = kStumpSetWidth / 2 - r;
@@ -117,12 +118,13 @@ GroundAssets CreateGroundAssets(Renderer& r) {
   return a;
 }
 
-void AppendGround(const GroundAssets& a, float time, std::vector<DrawItem>& out) {
+void AppendGround(const GroundAssets& a, float time, std::vector<DrawItem>& out,
+                  GroundOptions options) {
   out.push_back(Item(a.field, {0, 0, kPitchCentreZ}, {}, {1, 1, 1}, Color::White(), a.grass));
   out.push_back(Item(a.plane, {0, 0.01f, kPitchCentreZ}, {}, {kPitchWidth, 1, kPitchLength},
                      Color::White(), a.pitch));
-  AppendEnd(a, kBowlerStumpsZ, +1, out);
-  AppendEnd(a, kStrikerStumpsZ, -1, out);
+  AppendEnd(a, kBowlerStumpsZ, +1, options.bowlerStumps, out);
+  AppendEnd(a, kStrikerStumpsZ, -1, options.strikerStumps, out);
   out.push_back(Item(a.rope, {0, 0.07f, kPitchCentreZ}, {}, {1, 1, 1}, kWhite));
   // Advertising boards a few metres beyond the rope.
   const int boards = 48;

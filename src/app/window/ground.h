@@ -35,8 +35,16 @@ struct GroundAssets {
 
 GroundAssets CreateGroundAssets(Renderer& renderer);
 
+// Which ends get the ground's own stumps and bails. A scene that draws its
+// own stumps (they fly when bowled) turns its end off.
+struct GroundOptions {
+  bool bowlerStumps = true;
+  bool strikerStumps = true;
+};
+
 // `time` in seconds drives the crowd flip-book.
-void AppendGround(const GroundAssets& assets, float time, std::vector<DrawItem>& out);
+void AppendGround(const GroundAssets& assets, float time, std::vector<DrawItem>& out,
+                  GroundOptions options = {});
 
 // Crowd flip-book frame on the 2 x 4 sheet as a uv offset and scale.
 void CrowdFrameUv(int frame, engine::Vec2* offset, engine::Vec2* scale);

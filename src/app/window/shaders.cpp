@@ -22,8 +22,10 @@ out vec4 vColor;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition, 1.0);
-  // Inverse-transpose keeps normals right under non-uniform scale.
-  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  // Inverse-transpose keeps normals right under non-uniform scale; it is
+  // normalised here because a thin slab (a 2 mm pitch) makes it hundreds
+  // long, past what the fragment shader's mediump floats can square.
+  vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
   vWorld = world.xyz;
   vUv = aUv * aUvTransform.zw + aUvTransform.xy;
   vColor = aColor;

@@ -1,0 +1,157 @@
+#include "app/platform/app_options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+namespace app {
+
+namespace {
+
+bool ParseFloat(const std::string& s, float* out) {
+  if (s.empty()) return false;
+  size_t used = 0;
+  try {
+    *out = std::stof(s, &used);
+  } catch (const std::exception&) {
+    return false;
+  }
+  return used == s.size();
+}
+
+std::string Join(const std::vector<int>& v) {
+  std::string s;
+  for (int x : v) s += (s.empty() ? "" : ", ") + std::to_string(x);
+  return s;
+}
+
+}  // namespace
+
+std::string AppOptions::SceneName() const {
+  if (!scene.empty()) return scene;
+  if (!sceneFile.empty()) return std::filesystem::path(sceneFile).stem().string();
+  return preset ? "Cricket" : "MainMenu";
+}
+
+std::vector<int> OversChoices(int mode) {
+  if (mode <= 0) return {};
+  if (mode == 1) return {1, 3, 5, 15, 30, 60};
+  return {2, 5, 10, 20, 30, 50};
+}
+
+bool ParseTap(const std::string& text, Tap* tap) {
+  size_t at = text.rfind('@');
+  if (at == std::string::npos || at == 0) return false;
+  Tap t;
+  if (!ParseFloat(text.substr(at + 1), &t.time) || t.time < 0) return false;
+  std::string where = text.substr(0, at);
+  size_t comma = where.find(',');
+  if (comma != std::string::npos && ParseFloat(where.substr(0, comma), &t.pixel.x) &&
+      ParseFloat(where.substr(comma + 1), &t.pixel.y)) {
+    *tap = t;
+    return true;
+  }
+  if (comma != std::string::npos) return false;  // "3,x@1" is a typo, not a name
+  t.object = where;
+  *tap = t;
+  return true;
+}
+
+bool ParseSize(const std::string& text, int* width, int* height) {
+  size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t a = 0, b = 0;
+    int w = std::stoi(text.substr(0, x), &a);
+    int h = std::stoi(text.substr(x + 1), &b);
+    if (a != x || b != text.size() - x - 1 || w <= 0 || h <= 0) return false;
+    *width = w;
+    *height = h;
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostream& outStream,
+                    std::ostream& err) {
+  CLI::App cli{"One Wicket Cricket: bat or bowl against the computer; one wicket ends an innings.",
+               "onewicket"};
+  std::string size;
+  std::vector<std::string> taps;
+  uint64_t seed = 0;
+  int mode = -1, difficulty = 0, overs = 0;
+  bool bat = false, bowl = false;
+
+  cli.add_option("--scene", o->scene, "Scene to start in (default MainMenu; Cricket with --mode)");
+  cli.add_option("--scene-file", o->sceneFile, "Scene file to register under --scene's name")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--assets", o->assetsDir, "Assets folder (scenes/ inside)");
+  cli.add_option("--screenshot", o->screenshot,
+                 "Render offscreen after --seconds of play, write this PNG and exit");
+  cli.add_option("--seconds", o->seconds, "Seconds of play before the screenshot")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--size", size, "Window or screenshot size, WxH (default 1280x720)");
+  cli.add_option("--seed", seed, "Seed of the game's random numbers");
+  cli.add_option("--tap", taps,
+                 "Tap at a time: X,Y@SECONDS (pixels from the top-left) or NAME@SECONDS");
+  cli.add_flag("--fullscreen", o->fullscreen, "Start fullscreen (F11 toggles)");
+  cli.add_flag("--mute", o->mute, "No sound");
+  cli.add_flag("--verbose", o->verbose, "Echo the game's debug log lines");
+
+  const char* group = "Match settings (start in the match, skipping the menu)";
+  auto* modeOpt =
+      cli.add_option("--mode", mode, "0 practice, 1-2 single innings, 3 chase, 4 defend, 5 match")
+          ->check(CLI::Range(0, 5))
+          ->group(group);
+  auto* batOpt = cli.add_flag("--bat", bat, "The player bats")->group(group)->needs(modeOpt);
+  auto* bowlOpt = cli.add_flag("--bowl", bowl, "The player bowls")->group(group)->needs(modeOpt);
+  batOpt->excludes(bowlOpt);
+  cli.add_option("--difficulty", difficulty, "0 easy, 1 medium, 2 hard")
+      ->check(CLI::Range(0, 2))
+      ->group(group)
+      ->needs(modeOpt);
+  auto* oversOpt = cli.add_option("--overs", overs, "Overs per innings, one the mode offers")
+                       ->group(group)
+                       ->needs(modeOpt);
+
+  try {
+    cli.parse(argc, argv);
+    if (!size.empty() && !ParseSize(size, &o->width, &o->height))
+      throw CLI::ValidationError("--size", "expected WxH such as 1280x720, got '" + size + "'");
+    for (const std::string& t : taps) {
+      Tap tap;
+      if (!ParseTap(t, &tap))
+        throw CLI::ValidationError("--tap",
+                                   "expected X,Y@SECONDS or NAME@SECONDS, got '" + t + "'");
+      o->taps.push_back(tap);
+    }
+    if (*oversOpt) {
+      std::vector<int> choices = OversChoices(mode);
+      if (mode > 0 && std::find(choices.begin(), choices.end(), overs) == choices.end())
+        throw CLI::ValidationError("--overs", "mode " + std::to_string(mode) + " offers " +
+                                                  Join(choices) + " overs, not " +
+                                                  std::to_string(overs));
+    }
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) return cli.exit(e, outStream, err);
+    cli.exit(e, err, err);
+    return 2;
+  }
+  if (cli.count("--seed")) o->seed = seed;
+  if (mode >= 0) {
+    MatchPreset p;
+    p.mode = mode;
+    // Mode 4 is the bowling side's chase; otherwise batting unless asked.
+    p.batting = bowl ? false : bat ? true : mode != 4;
+    p.difficulty = difficulty;
+    std::vector<int> choices = OversChoices(mode);
+    p.overs = *oversOpt ? overs : choices.empty() ? 0 : choices.front();
+    o->preset = p;
+  }
+  return -1;
+}
+
+}  // namespace app

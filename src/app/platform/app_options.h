@@ -1,0 +1,60 @@
+// The command line of `onewicket`.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace app {
+
+// Match settings written straight into MainMenu's class-wide fields, as the
+// menu would, so that screenshots and tests can start in the match.
+struct MatchPreset {
+  int mode = 1;
+  bool batting = true;
+  int difficulty = 0;
+  int overs = 0;  // 0: the mode's first choice
+};
+
+// A scripted tap: at `time` seconds of play, down for one frame, then up.
+struct Tap {
+  float time = 0;
+  std::string object;  // tap the centre of this object's rect, if set
+  engine::Vec2 pixel;  // else here: pixels from the top-left, as in the PNG
+};
+
+struct AppOptions {
+  std::string scene;      // empty: "MainMenu", or "Cricket" with a preset
+  std::string sceneFile;  // registers `scene` (or the file's stem) to this file
+  std::string assetsDir;
+  std::string screenshot;  // render offscreen, write this PNG and exit
+  float seconds = 3;       // of play before the screenshot, in 1/60 s frames
+  int width = 1280, height = 720;
+  std::optional<uint64_t> seed;  // none: 1 for screenshots, else from the clock
+  std::optional<MatchPreset> preset;
+  std::vector<Tap> taps;
+  bool fullscreen = false;
+  bool mute = false;
+  bool verbose = false;  // echo the engine's debug log lines
+
+  std::string SceneName() const;
+};
+
+// Returns the exit status when the program should stop at once (0 after
+// --help, 2 for a bad command line, with the message written to `err`),
+// or -1 to go on.
+int ParseAppOptions(int argc, const char* const* argv, AppOptions* out, std::ostream& outStream,
+                    std::ostream& err);
+
+// "X,Y@T" or "NAME@T"; false for anything else.
+bool ParseTap(const std::string& text, Tap* tap);
+// "WxH" with both positive.
+bool ParseSize(const std::string& text, int* width, int* height);
+// The overs a mode offers, in the menu's order; empty for practice.
+std::vector<int> OversChoices(int mode);
+
+}  // namespace app

@@ -1,0 +1,225 @@
+#include "app/platform/game_app.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "app/platform/crowd_mood.h"
+#include "app/platform/match_preset.h"
+#include "app/platform/pause_binding.h"
+#include "app/platform/scene_renderer.h"
+#include "app/platform/scripted_taps.h"
+#include "app/platform/sdl_input.h"
+#include "app/platform/sound_player.h"
+#include "app/window/context.h"
+#include "app/window/png.h"
+#include "app/window/render_target.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+
+namespace app {
+
+namespace {
+
+// Build index of a scene given with --scene-file, clear of the game's own.
+constexpr int kSceneFileIndex = 1000;
+constexpr int kScreenshotSamples = 4;
+
+void Say(const std::string& what) {
+  std::fprintf(stderr, "onewicket: %s\n", what.c_str());
+}
+
+engine::Vec2 ToVec(gfx::Size s) {
+  return {float(s.width), float(s.height)};
+}
+
+// Declared so that they go in the right order: the runtime first (its sound
+// sources stop through the player), then the player, the drawing and last
+// the GL context they live in.
+struct Game {
+  std::unique_ptr<gfx::GlContext> context;
+  std::unique_ptr<SceneRenderer> drawing;
+  std::unique_ptr<SoundPlayer> sound;
+  CrowdMood crowd;
+  std::unique_ptr<engine::Runtime> runtime;
+};
+
+int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) {
+  const bool offscreen = !o.screenshot.empty();
+  std::string assets = o.assetsDir.empty() ? std::string(OWC_ASSETS_DIR) : o.assetsDir;
+  if (o.sceneFile.empty() && !std::filesystem::is_directory(assets)) {
+    Say("assets folder not found: " + assets + " (give another with --assets DIR)");
+    return 1;
+  }
+
+  std::string error;
+  gfx::ContextConfig config;
+  config.width = o.width;
+  config.height = o.height;
+  config.offscreen = offscreen;
+  g.context = gfx::GlContext::Create(config, &error);
+  if (!g.context) {
+    Say(offscreen ? "cannot create an offscreen GL ES 3.0 context: " + error
+                  : "cannot open a window: " + error +
+                        " (without a display, --screenshot FILE.png renders offscreen)");
+    return 1;
+  }
+  if (o.fullscreen) g.context->SetFullscreen(true);
+
+  g.drawing = std::make_unique<SceneRenderer>();
+  std::string fontWarning;
+  if (!g.drawing->Init(&error, &fontWarning)) {
+    Say("cannot prepare drawing: " + error);
+    return 1;
+  }
+  if (!fontWarning.empty()) Say(fontWarning);
+
+  engine::RuntimeConfig rc;
+  rc.assetsDir = assets;
+  rc.seed = o.seed      ? *o.seed
+            : offscreen ? 1
+                        : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+  rc.screenSize =
+      offscreen ? engine::Vec2{float(o.width), float(o.height)} : ToVec(g.context->DrawableSize());
+  g.runtime = std::make_unique<engine::Runtime>(rc);
+  engine::Runtime& rt = *g.runtime;
+  rt.log().echo = o.verbose;
+  if (registerGame) registerGame(rt);
+  const std::string scene = o.SceneName();
+  if (!o.sceneFile.empty())
+    rt.scenes().Register(scene, kSceneFileIndex, std::filesystem::absolute(o.sceneFile).string());
+  if (o.preset) ApplyMatchPreset(*o.preset);
+
+  if (!offscreen) {
+    // The store's pages open in the system's browser.
+    rt.services().storeLink.opener = [](const std::string& address) {
+      if (SDL_OpenURL(address.c_str()) != 0) Say("cannot open " + address + ": " + SDL_GetError());
+    };
+  }
+  if (!offscreen && !o.mute) {
+    g.sound = std::make_unique<SoundPlayer>();
+    g.sound->onWarning = Say;
+    g.sound->onCheer = [&g] { g.crowd.Cheer(); };
+    if (g.sound->Open(&error)) {
+      rt.services().audio.SetBackend(g.sound->Backend(rt.services().audio.mixer()));
+    } else {
+      Say("no audio device (" + error + "); playing without sound");
+      g.sound.reset();
+    }
+  }
+
+  if (!rt.scenes().Has(scene)) {
+    Say("no scene named '" + scene + "' (give its file with --scene-file PATH)");
+    return 1;
+  }
+  engine::LoadResult loaded = rt.scenes().LoadNow(scene);
+  if (!loaded) {
+    Say("cannot start scene '" + scene + "': " + loaded.error);
+    return 1;
+  }
+  return -1;
+}
+
+int RunScreenshot(const AppOptions& o, Game& g) {
+  engine::Runtime& rt = *g.runtime;
+  ScriptedTaps taps(o.taps);
+  taps.onWarning = Say;
+  const int frames = int(std::lround(o.seconds / engine::kFixedFrame));
+  for (int f = 0; f < frames && !rt.quitRequested(); ++f) {
+    taps.Feed(rt, float(f) * engine::kFixedFrame);
+    rt.Step(engine::kFixedFrame);
+  }
+  std::string error;
+  gfx::RenderTarget target;
+  if (!target.Create(o.width, o.height, kScreenshotSamples, &error) &&
+      !target.Create(o.width, o.height, 0, &error)) {
+    Say("cannot create the screenshot's framebuffer: " + error);
+    return 1;
+  }
+  target.Bind();
+  gfx::RenderStats stats = g.drawing->Draw(rt.scene(), o.width, o.height, float(rt.time().time));
+  if (!gfx::WritePng(o.screenshot, target.Read(), &error)) {
+    Say("cannot write the screenshot: " + error);
+    return 1;
+  }
+  std::printf("onewicket: %s: scene '%s' after %.2f s, %dx%d, %d draw calls, %d triangles\n",
+              o.screenshot.c_str(), rt.scene().name().c_str(), o.seconds, o.width, o.height,
+              stats.drawCalls, stats.triangles);
+  return 0;
+}
+
+int RunWindow(Game& g) {
+  engine::Runtime& rt = *g.runtime;
+  gfx::GlContext& ctx = *g.context;
+  const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  for (bool running = true; running && !rt.quitRequested();) {
+    InputGeometry geometry{ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (FeedEvent(e, geometry, rt.input())) {
+        case WindowAction::kQuit:
+          running = false;
+          break;
+        case WindowAction::kTogglePause:
+          TogglePause(rt);
+          break;
+        case WindowAction::kToggleFullscreen:
+          ctx.ToggleFullscreen();
+          break;
+        case WindowAction::kResized:
+          geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
+          break;
+        case WindowAction::kNone:
+          break;
+      }
+    }
+    // A minimised window has no pixels: keep the last size and skip drawing.
+    const bool visible = geometry.drawable.x > 0 && geometry.drawable.y > 0;
+    if (visible) rt.SetScreenSize(geometry.drawable);
+
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = float(double(now - last) / ticksPerSecond);
+    last = now;
+    rt.Step(dt);  // the engine clamps a stalled frame
+
+    if (visible) {
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      g.drawing->Draw(rt.scene(), int(geometry.drawable.x), int(geometry.drawable.y),
+                      float(rt.time().time));
+    }
+    if (g.sound) {
+      float level = g.crowd.Update(dt, CrowdCelebrates(rt.scene()));
+      g.sound->Update(rt.services().audio.mixer().masterGain(), level, g.drawing->showedGround());
+    }
+    if (visible) {
+      ctx.SwapBuffers();
+    } else {
+      SDL_Delay(16);  // nothing paces a hidden window
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
+  int status;
+  {
+    Game game;
+    status = Prepare(options, registerGame, game);
+    if (status < 0)
+      status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+  }
+  // SDL keeps a few things for the whole process until it is told to go.
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace app

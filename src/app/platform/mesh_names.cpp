@@ -1,0 +1,87 @@
+#include "app/platform/mesh_names.h"
+
+#include <cctype>
+#include <string>
+
+#include "engine/object.h"
+
+namespace app {
+namespace {
+
+struct RoleName {
+  std::string_view name;
+  gfx::FigureRole role;
+};
+
+constexpr RoleName kRoles[] = {
+    {"Striker", gfx::FigureRole::kStriker}, {"NonStriker", gfx::FigureRole::kNonStriker},
+    {"Bowler", gfx::FigureRole::kBowler},   {"Fielder", gfx::FigureRole::kFielder},
+    {"Keeper", gfx::FigureRole::kKeeper},   {"Umpire", gfx::FigureRole::kUmpire},
+};
+
+// Checked in this order, so that "NonStrikerLeft" is not taken for a striker.
+constexpr RoleName kNameWords[] = {
+    {"nonstriker", gfx::FigureRole::kNonStriker}, {"striker", gfx::FigureRole::kStriker},
+    {"batsman", gfx::FigureRole::kStriker},       {"keeper", gfx::FigureRole::kKeeper},
+    {"umpire", gfx::FigureRole::kUmpire},         {"bowler", gfx::FigureRole::kBowler},
+};
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+bool FigureRoleFromName(std::string_view name, gfx::FigureRole* role) {
+  std::string wanted = Lower(name);
+  for (const RoleName& r : kRoles) {
+    if (Lower(r.name) == wanted) {
+      *role = r.role;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string_view FigureRoleName(gfx::FigureRole role) {
+  for (const RoleName& r : kRoles) {
+    if (r.role == role) return r.name;
+  }
+  return "?";
+}
+
+MeshSpec ParseMeshName(std::string_view name) {
+  MeshSpec spec;
+  std::string lower = Lower(name);
+  if (lower == "ground") {
+    spec.kind = MeshSpecKind::kGround;
+    return spec;
+  }
+  if (lower == "figure") {
+    spec.kind = MeshSpecKind::kFigure;
+    return spec;
+  }
+  if (lower.starts_with("figure:")) {
+    if (FigureRoleFromName(name.substr(7), &spec.role)) {
+      spec.kind = MeshSpecKind::kFigure;
+      spec.roleGiven = true;
+    }
+    return spec;
+  }
+  if (gfx::MeshKindFromName(lower, &spec.shape)) spec.kind = MeshSpecKind::kShape;
+  return spec;
+}
+
+gfx::FigureRole RoleFromObjectNames(const engine::GameObject& object) {
+  for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+    std::string name = Lower(t->gameObject().name());
+    for (const RoleName& w : kNameWords) {
+      if (name.find(w.name) != std::string::npos) return w.role;
+    }
+  }
+  return gfx::FigureRole::kFielder;
+}
+
+}  // namespace app

@@ -1,0 +1,23 @@
+// Pictures that scene materials and interface sprites name, painted at
+// start-up (the game ships no image files). Icons are white on transparent
+// so that an Image's colour tints them.
+//
+//   surfaces: "grass", "pitch", "crowd" (the 2 x 4 flip-book sheet), "ball",
+//             "wood", "checker", "stripes", "concrete"
+//   icons:    "circle", "pause", "play", "arrow_left", "arrow_right"
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "app/window/image.h"
+
+namespace app {
+
+// False, leaving `out` alone, for a name no painter knows.
+bool PaintNamedTexture(std::string_view name, gfx::Image* out);
+std::span<const std::string_view> NamedTextures();
+// Icons are drawn clamped and unfiltered-at-edges; surfaces repeat.
+bool IsIcon(std::string_view name);
+
+}  // namespace app

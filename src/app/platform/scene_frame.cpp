@@ -1,0 +1,136 @@
+#include "app/platform/scene_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/platform/figure_from_object.h"
+#include "app/platform/mesh_names.h"
+#include "engine/object.h"
+#include "engine/render_model.h"
+#include "engine/scene.h"
+
+namespace app {
+
+using engine::Vec3;
+
+namespace {
+
+constexpr const char* kStumpTags[] = {"Stump", "UmpireSideStump"};
+constexpr float kFigureShadowRadius = 0.55f, kFigureShadowStrength = 0.45f;
+// A ball's shadow fades out as it climbs to this height.
+constexpr float kShadowFadeHeight = 8.0f;
+
+bool DrawsMesh(const engine::GameObject& o) {
+  for (const auto* r : o.GetComponentsInChildren<engine::MeshRenderer>())
+    if (r->enabled) return true;
+  return false;
+}
+
+void AppendShapeShadow(const engine::Transform& t, std::vector<gfx::BlobShadow>& out) {
+  Vec3 p = t.position();
+  if (p.y < -0.05f) return;
+  Vec3 s = t.lossyScale();
+  float fade = 1 - engine::Clamp01(p.y / kShadowFadeHeight);
+  out.push_back({{p.x, 0, p.z}, std::max(std::fabs(s.x), std::fabs(s.z)) * 0.7f, 0.5f * fade});
+}
+
+void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
+                       const DrawResources& res, float time, std::vector<gfx::DrawItem>& out) {
+  size_t first = out.size();
+  gfx::AppendGround(res.ground, time, out, GroundStumps(scene, t.position()));
+  // The art is laid out in metres, so the object's scale does not apply.
+  gfx::Mat4 place = gfx::Mat4::TRS(t.position(), t.rotation(), Vec3::One());
+  if (t.position() == Vec3{} && t.rotation() == engine::Quat::Identity()) return;
+  for (size_t i = first; i < out.size(); ++i) out[i].model = place * out[i].model;
+}
+
+void AppendTrails(engine::Scene& scene, std::vector<gfx::Trail>& out) {
+  for (const auto* trail : scene.FindObjectsOfType<engine::TrailRenderer>()) {
+    if (!trail->enabled) continue;
+    gfx::Trail t;
+    t.width = trail->width;
+    t.color = trail->color;
+    for (const auto& p : trail->points()) t.points.push_back(p.position);
+    // The ribbon reaches the object even between collected points.
+    Vec3 now = trail->transform().position();
+    if (t.points.empty() || t.points.back() != now) t.points.push_back(now);
+    if (t.points.size() >= 2) out.push_back(std::move(t));
+  }
+}
+
+}  // namespace
+
+gfx::Material ToGfxMaterial(const engine::Material* m, const DrawResources& res) {
+  gfx::Material out;
+  if (!m) return out;
+  out.color = m->color;
+  out.texture = res.Texture(m->texture);
+  out.offset = m->textureOffset;
+  out.scale = m->textureScale;
+  return out;
+}
+
+gfx::GroundOptions GroundStumps(const engine::Scene& scene, Vec3 groundOrigin) {
+  namespace g = gfx::ground;
+  gfx::GroundOptions options;
+  for (const char* tag : kStumpTags) {
+    for (const engine::GameObject* o : scene.FindGameObjectsWithTag(tag)) {
+      if (!DrawsMesh(*o)) continue;
+      float z = o->transform().position().z - groundOrigin.z;
+      bool strikerEnd = std::fabs(z - g::kStrikerStumpsZ) < std::fabs(z - g::kBowlerStumpsZ);
+      (strikerEnd ? options.strikerStumps : options.bowlerStumps) = false;
+    }
+  }
+  return options;
+}
+
+SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time) {
+  SceneFrame out;
+  gfx::Frame& frame = out.frame;
+  if (engine::Camera* cam = engine::MainCamera(scene)) {
+    out.hasCamera = true;
+    frame.camera.position = cam->transform().position();
+    frame.camera.rotation = cam->transform().rotation();
+    frame.camera.fovYDegrees = cam->fieldOfView;
+    frame.camera.nearZ = cam->nearClip;
+    frame.camera.farZ = cam->farClip;
+  }
+  for (const auto* r : scene.FindObjectsOfType<engine::MeshRenderer>()) {
+    if (!r->enabled) continue;
+    const engine::GameObject& o = r->gameObject();
+    const engine::Transform& t = o.transform();
+    MeshSpec spec = ParseMeshName(r->mesh);
+    switch (spec.kind) {
+      case MeshSpecKind::kShape: {
+        gfx::DrawItem d;
+        d.mesh = res.shape(spec.shape);
+        d.model = gfx::Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
+        d.material = ToGfxMaterial(r->FirstMaterial(), res);
+        frame.items.push_back(d);
+        if (spec.shape == gfx::MeshKind::kSphere && r->castShadows)
+          AppendShapeShadow(t, frame.shadows);
+        break;
+      }
+      case MeshSpecKind::kGround:
+        AppendGroundItems(scene, t, res, time, frame.items);
+        out.ground = true;
+        break;
+      case MeshSpecKind::kFigure: {
+        gfx::FigureRole role = spec.roleGiven ? spec.role : RoleFromObjectNames(o);
+        gfx::FigureInput f = FigureFromObject(o, *r, role);
+        gfx::AppendFigure(f, res.figures, frame.items);
+        if (r->castShadows)
+          frame.shadows.push_back({f.position, kFigureShadowRadius, kFigureShadowStrength});
+        ++out.figures;
+        break;
+      }
+      case MeshSpecKind::kUnknown:
+        res.Warn("object '" + o.name() + "': no mesh named '" + r->mesh + "'");
+        break;
+    }
+  }
+  AppendTrails(scene, frame.trails);
+  return out;
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+// The active scene as one frame for the renderer: every shown, enabled
+// MeshRenderer becomes draw items (see mesh_names.h for what the names
+// mean), trails become ribbons, figures and balls get blob shadows on the
+// ground (y 0), and the main camera is the view.
+//
+// The ground's own stumps stand at z 0 (bowler's end) and z 20.12
+// (striker's end), the scene's convention. Where the scene has its own
+// stumps — shown objects tagged "Stump" or "UmpireSideStump" that draw a
+// mesh — the ground leaves out its stumps at that end, so that stumps the
+// ball knocks over are drawn where the physics put them.
+#pragma once
+
+#include "app/platform/draw_resources.h"
+#include "app/window/frame.h"
+
+namespace engine {
+class Scene;
+struct Material;
+}  // namespace engine
+
+namespace app {
+
+struct SceneFrame {
+  gfx::Frame frame;
+  bool hasCamera = false;  // without one there is nothing 3D to show
+  bool ground = false;     // the stadium is in view
+  int figures = 0;
+};
+
+// `time` (seconds) drives the ground's crowd flip-book.
+SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& resources, float time);
+
+gfx::Material ToGfxMaterial(const engine::Material* material, const DrawResources& resources);
+
+// Which ends of a ground at `groundOrigin` keep their own stumps.
+gfx::GroundOptions GroundStumps(const engine::Scene& scene, engine::Vec3 groundOrigin);
+
+}  // namespace app

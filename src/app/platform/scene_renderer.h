@@ -1,0 +1,52 @@
+// Draws the active scene and its interface into the bound framebuffer: the
+// one object the window game, the screenshot path, tests and benchmarks use.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/platform/draw_resources.h"
+#include "app/platform/texture_bank.h"
+#include "app/window/renderer.h"
+#include "app/window/ui.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace app {
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+
+  // Needs a current GL ES 3.0 context. `fontWarning` is set when DejaVu is
+  // missing and the built-in font stands in.
+  bool Init(std::string* error, std::string* fontWarning);
+
+  // Scene then interface, at width x height pixels (the engine's screen size).
+  gfx::RenderStats Draw(engine::Scene& scene, int width, int height, float time);
+
+  // What the last Draw showed.
+  bool showedGround() const { return showedGround_; }
+  const DrawResources& resources() const { return resources_; }
+  gfx::Renderer& renderer() { return renderer_; }
+
+  // Each distinct problem is reported once; stderr by default.
+  std::function<void(const std::string&)> onWarning;
+
+ private:
+  void Warn(const std::string& what);
+
+  gfx::Renderer renderer_;
+  gfx::UiRenderer ui_;
+  std::unique_ptr<TextureBank> textures_;
+  DrawResources resources_;
+  std::set<std::string> warned_;
+  bool showedGround_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,37 @@
+// SDL's events as the engine's input. The engine counts pixels of the
+// drawable (high-DPI) surface with y upwards; SDL gives window coordinates,
+// or fractions of the window for touches, with y downwards.
+//
+// Touches feed the engine's fingers; the mouse feeds the engine's mouse,
+// which the game reads as a finger of its own. SDL's mouse events made up
+// from touches are dropped so that one finger is not seen twice.
+#pragma once
+
+#include <SDL.h>
+
+#include "engine/math.h"
+
+namespace engine {
+class Input;
+}
+
+namespace app {
+
+struct InputGeometry {
+  engine::Vec2 window;    // SDL window size in screen coordinates
+  engine::Vec2 drawable;  // its framebuffer in pixels
+};
+
+// A touch at a fraction of the window, e.g. (0.25, 0.25) near the top left.
+engine::Vec2 TouchToPixels(float nx, float ny, engine::Vec2 drawable);
+// A mouse position in window coordinates.
+engine::Vec2 MouseToPixels(float x, float y, const InputGeometry& g);
+// SDL_BUTTON_LEFT/RIGHT/MIDDLE as the engine's 0/1/2; -1 for others.
+int EngineMouseButton(int sdlButton);
+
+// What the event asks of the window itself, beyond the input it fed.
+enum class WindowAction { kNone, kQuit, kTogglePause, kToggleFullscreen, kResized };
+
+WindowAction FeedEvent(const SDL_Event& event, const InputGeometry& geometry, engine::Input& input);
+
+}  // namespace app

@@ -1,0 +1,62 @@
+// The engine's sounds through SDL2_mixer. Clips are synthesised when the
+// device opens (clip_synth.h). The engine's mixer "Volume" is applied as
+// SDL_mixer's master volume every frame, so loops follow the volume slider;
+// crowd loops also follow the crowd's mood, and the platform keeps its own
+// crowd bed running while a stadium is shown.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/platform/clip_synth.h"
+#include "engine/audio.h"
+
+namespace app {
+
+class SoundPlayer {
+ public:
+  SoundPlayer() = default;
+  ~SoundPlayer();
+  SoundPlayer(const SoundPlayer&) = delete;
+  SoundPlayer& operator=(const SoundPlayer&) = delete;
+
+  // Opens the default audio device; false with SDL's reason when there is none.
+  bool Open(std::string* error);
+  bool open() const { return open_; }
+
+  // Plays and stops for the engine's AudioSystem. `mixer` is read at each
+  // play to recover the source's own volume from the effective one.
+  engine::AudioBackend Backend(const engine::AudioMixer& mixer);
+
+  // Once a frame.
+  void Update(float masterGain, float crowdLevel, bool stadiumShown);
+
+  // Told when a clip name is unknown (once per name) and when "cheer" plays.
+  std::function<void(const std::string&)> onWarning;
+  std::function<void()> onCheer;
+
+ private:
+  struct Loop {
+    int channel;
+    ClipId clip;
+    float volume;  // the source's, before master and crowd levels
+  };
+  void Play(const engine::AudioPlay& play, float masterGain);
+  void Stop(uint64_t voice);
+  void SetChannelVolume(int channel, float volume);
+
+  bool open_ = false;
+  bool ownsAudio_ = false;
+  std::map<ClipId, Mix_Chunk*> chunks_;
+  std::map<uint64_t, Loop> loops_;
+  std::set<std::string> unknown_;
+  int bedChannel_ = -1;
+  float crowdLevel_ = 1;
+};
+
+}  // namespace app

@@ -1,0 +1,257 @@
+// The delivery cycle: the speed meter, the release and its timed sequences,
+// the ball count, the bowling player's type and side, the loft toggle and the
+// computer bowler.
+#include <iterator>
+#include <string>
+
+#include "ball/ball_controller.h"
+#include "engine/format.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "menu/main_menu.h"
+
+namespace {
+
+// Sampling period of the speed meter while the bowling player waits.
+constexpr float kMeterSamplePeriod = 0.1f;
+// A meter above this at the release oversteps the crease.
+constexpr float kNoBallMeter = 0.8f;
+constexpr int kBallsInOver = 6;
+
+// Delivery sequence waits, in seconds after the release.
+constexpr float kCamSwitchAfter = 2.4f;
+constexpr float kBallLeavesAfter = 3;
+constexpr float kSpeedReadoutAfter = 3.5f;
+// The fallback reset waits nextBallduration plus this in a match, minus the
+// other in practice, where nothing else ends a ball.
+constexpr float kMatchFallbackExtra = 1;
+constexpr float kPracticeFallbackShort = 4;
+
+// A computer delivery's speed fraction: a draw a in [0, 100) at or below
+// `fastUpTo` comes from the fast range, any other from the slow one.
+struct SpeedRow {
+  int fastUpTo;
+  float fastMin, fastMax;
+  float slowMin, slowMax;
+};
+// By difficulty: easy bowls fast most often, hard the least but up to the top.
+constexpr SpeedRow kComputerSpeed[] = {
+    {30, 0.4f, 1.0f, 0.0f, 0.8f},
+    {20, 0.3f, 0.95f, 0.0f, 0.8f},
+    {10, 0.3f, 1.0f, 0.0f, 0.8f},
+};
+
+struct BallTypeLook {
+  const char* caption;
+  int picture;
+};
+constexpr BallTypeLook kBallTypeLooks[] = {{"Straight", 0}, {"Leg Spin", 1}, {"Off Spin", 2}};
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+float Lerp(float fraction, int atZero, int atOne) {
+  return fraction * (static_cast<float>(atOne) - static_cast<float>(atZero)) +
+         static_cast<float>(atZero);
+}
+
+// The bowler's side: the non-striker stands on the other side of the stumps,
+// one figure per side, and the delivery position mirrors across the pitch.
+void PlaceBowler(GameManager& gm, bool left) {
+  if (gm.secondBatsMan.size() >= 2) {
+    Show(gm.secondBatsMan[0], left);
+    Show(gm.secondBatsMan[1], !left);
+  }
+  if (!gm.BowlerPosition) return;
+  engine::Vec3 p = gm.BowlerPosition->transform().position();
+  p.x = left ? -gm.BallingSideOrignal.x : gm.BallingSideOrignal.x;
+  gm.BowlerPosition->transform().SetPosition(p);
+}
+
+}  // namespace
+
+void GameManager::ChangeBallSpeed() {
+  // The release has taken its sample: this chain ends here.
+  if (ThrowButtonPressed) return;
+  const float f = ballSpeedSlider ? ballSpeedSlider->fillAmount() : 0;
+  ballSpeedSliderValue = f;
+  ingameBallSpeed = Lerp(f, minInGameBallSpeed, maxInGameBallSpeed);
+  realWorldBallSpeed = Lerp(f, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  if (ballSpeedText) ballSpeedText->text = engine::FormatNumber(realWorldBallSpeed, "#");
+  if (BallControllerScript::instance) BallControllerScript::instance->SetBallSpeed(ingameBallSpeed);
+  Invoke([this] { ChangeBallSpeed(); }, kMeterSamplePeriod);
+}
+
+void GameManager::ThrowTheBall() {
+  const bool playerBats = MainMenu::battingValueToCheck;
+  const bool practice = MainMenu::practiceMode;
+  Show(TimeLineStadiumAtStart, false);
+  if (!playerBats && !ThrowButtonPressed) {
+    // The meter's value at this moment is the delivery's speed.
+    ChangeBallSpeed();
+    if (BallInOver == 0) {
+      Show(TypeOfOver, true);
+    } else if (!practice) {
+      Show(TypeOfOver, false);
+    }
+  }
+  // Only the bowling player's meter can overstep; the computer never does.
+  if (!practice && !playerBats && ballSpeedSliderValue > kNoBallMeter) {
+    NoBall = true;
+    FreeHit = true;
+  }
+  if (playerBats) {
+    Show(LoftButton, false);
+    // next: bat controller setBatSpeed (the batting player's bat-speed meter)
+  } else {
+    CountBall();
+    if (!practice) {
+      // next: bat controller SetAutomaticBallingSpeed (the computer batsman's bat speed)
+    }
+    Show(BAllingPanel, false);
+  }
+  Show(BowlerCam, true);
+  Show(MainCam, false);
+  Show(BowlerToShow, true);
+  ThrowButtonPressed = true;
+  StartCoroutine(ThrowBallCorout());
+  StartCoroutine(CamSwitch());
+  StartCoroutine(ThrowBallSpeed());
+  // An older fallback still running is left to fire: only the handle moves on.
+  co = StartCoroutine(nextBall());
+  OtherInfoToShow = 3;
+  OtherInfoShow();
+}
+
+bool GameManager::CountBall() {
+  // Extras are not balls of the over: a no-ball is never counted, a wide is
+  // taken back when it is called.
+  if (!WideBall && !NoBall) ++BallInOver;
+  if (BallInOver != kBallsInOver) return false;
+  lastBall = true;
+  ++overs;
+  BallInOver = 0;
+  StartCoroutine(resetPerBallScore());
+  return true;
+}
+
+void GameManager::AutomaticBallingCheck() {
+  BallControllerScript* ball = BallControllerScript::instance;
+  if (!ball || ball->IsBallThrown()) return;
+  // One type and one side for the whole over: straight and leg spin from the
+  // left, off spin from the right.
+  if (!BallTypeCheck) {
+    BallType = engine::random().Range(0, 3);
+    BallingSide = BallType < 2;
+    PlaceBowler(*this, BallingSide);
+    BallTypeCheck = true;
+  }
+  BallsSpeedDeclarationAccordingToDifficulty();
+  ingameBallSpeed = Lerp(ballSpeedRand, minInGameBallSpeed, maxInGameBallSpeed);
+  realWorldBallSpeed = Lerp(ballSpeedRand, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  ball->SetBallSpeed(ingameBallSpeed);
+  ball->SwitchSide(BallingSide);
+  ball->SetBallType(BallType);
+  // Counted as it is prepared, before the player plays it.
+  const bool overCompleted = CountBall();
+  if (marker) {
+    const float r1 = engine::random().Range(minXValue, maxXValue);
+    const float r2 = engine::random().Range(minZValue, maxZValue);
+    engine::Vec3 p = marker->transform().position();
+    marker->transform().SetPosition({markerStartTouchPosition.x + r1 * scaleDownDragBy, p.y,
+                                     markerStartTouchPosition.z + r2 * scaleDownDragBy});
+  }
+  if (overCompleted) BallTypeCheck = false;
+}
+
+void GameManager::BallsSpeedDeclarationAccordingToDifficulty() {
+  const int a = engine::random().Range(0, 100);
+  const int d = MainMenu::difficultyValueToCheck;
+  if (d < 0 || d >= static_cast<int>(std::size(kComputerSpeed))) return;
+  const SpeedRow& row = kComputerSpeed[d];
+  ballSpeedRand = a <= row.fastUpTo ? engine::random().Range(row.fastMin, row.fastMax)
+                                    : engine::random().Range(row.slowMin, row.slowMax);
+}
+
+void GameManager::OnBallTypeButton() {
+  ++ballType;
+  // Past the last type, or from a value no press can leave, back to straight.
+  if (ballType < 0 || ballType >= static_cast<int>(std::size(kBallTypeLooks))) ballType = 0;
+  const BallTypeLook& look = kBallTypeLooks[ballType];
+  if (ballTypeButtonText) ballTypeButtonText->text = look.caption;
+  if (look.picture < static_cast<int>(switchSideArrowAccordingMode.size())) {
+    for (engine::Image* arrow : switchSideImage) {
+      if (arrow) arrow->sprite = switchSideArrowAccordingMode[look.picture];
+    }
+  }
+  if (BallControllerScript::instance) BallControllerScript::instance->SetBallType(ballType);
+}
+
+void GameManager::OnSwitchSide() {
+  // The over's panel stays up during its first ball: a press then would move
+  // the ball in flight and the place it is put back to.
+  if (ThrowButtonPressed) return;
+  BallingSide = !BallingSide;
+  switchSideBowler();
+}
+
+void GameManager::switchSideBowler() {
+  PlaceBowler(*this, BallingSide);
+  // Mirrors the release point, so bowler and ball stay on one side as long as
+  // the scene starts both on the right.
+  if (BallControllerScript::instance) BallControllerScript::instance->SwitchSide();
+}
+
+void GameManager::LoftBall() {
+  Loft = !Loft;
+  if (!LoftButton) return;
+  if (auto* image = LoftButton->GetComponent<engine::Image>())
+    image->sprite = Loft ? loftSelectedSprite : DefaultUnSelectedLoftSprite;
+}
+
+void GameManager::stopSimplePlayCouroutine() {
+  StopCoroutine(co);
+}
+
+engine::Coroutine GameManager::ThrowBallCorout() {
+  co_await engine::WaitForSeconds{kBallLeavesAfter};
+  if (BallControllerScript::instance) BallControllerScript::instance->ThrowBall();
+}
+
+engine::Coroutine GameManager::CamSwitch() {
+  co_await engine::WaitForSeconds{kCamSwitchAfter};
+  Show(MainCam, true);
+  Show(BowlerCam, false);
+}
+
+engine::Coroutine GameManager::ThrowBallSpeed() {
+  co_await engine::WaitForSeconds{kSpeedReadoutAfter};
+  if (BowlingSpeed)
+    BowlingSpeed->text = "Ball Speed: " + engine::FormatNumber(realWorldBallSpeed, "#.##") + "km/h";
+  OtherInfoToShow = 1;
+  OtherInfoShow();
+}
+
+// Ends the ball when no outcome has done so.
+engine::Coroutine GameManager::nextBall() {
+  if (MainMenu::practiceMode) {
+    co_await engine::WaitForSeconds{nextBallduration - kPracticeFallbackShort};
+  } else {
+    co_await engine::WaitForSeconds{nextBallduration + kMatchFallbackExtra};
+    // next: ball controller NoBallScoringFunc (credits this delivery's no-ball once)
+  }
+  OnReset();
+}
+
+// The finished over stays on the strip for a while before it is wiped.
+engine::Coroutine GameManager::resetPerBallScore() {
+  co_await engine::WaitForSeconds{nextBallduration};
+  for (engine::Text* box : ScorePerBallShow) {
+    if (box) box->text = ".";
+  }
+  lastBall = false;
+}

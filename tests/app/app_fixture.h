@@ -1,0 +1,56 @@
+// Shared pieces of the platform tests: a runtime with a scene from TOML or
+// the Nets test scene, renderer ids that tell every kind of item apart, and
+// one offscreen GL context for the drawing tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/platform/draw_resources.h"
+#include "app/platform/scene_renderer.h"
+#include "app/window/context.h"
+#include "engine/runtime.h"
+#include "engine/scene_file.h"
+
+namespace app::testing {
+
+std::string NetsScenePath();
+
+class SceneTest : public ::testing::Test {
+ protected:
+  // Into the runtime's empty scene: one load per test.
+  engine::LoadResult LoadText(std::string_view toml);
+  engine::LoadResult LoadNets();
+  engine::GameObject& Object(const char* name);
+
+  engine::Runtime rt;
+};
+
+// Distinct ids for the unit shapes (1..7), the ground's own meshes and
+// textures (100s and 200s), the figure parts (300s) and named textures
+// (500 + their place in NamedTextures()); unknown textures are 0 and are
+// recorded in `warnings`.
+struct FakeResources {
+  FakeResources();
+  DrawResources resources;
+  std::vector<std::string> warnings;
+};
+
+struct GlEnvironment {
+  std::unique_ptr<gfx::GlContext> context;
+  std::unique_ptr<SceneRenderer> drawing;
+  std::string error;
+  static GlEnvironment& Get();
+};
+
+class GlSceneTest : public SceneTest {
+ protected:
+  void SetUp() override;
+  SceneRenderer& drawing() { return *GlEnvironment::Get().drawing; }
+};
+
+}  // namespace app::testing

@@ -1,0 +1,364 @@
+// The scene as renderer items: what each kind of MeshRenderer becomes, what
+// is left out, trails, shadows, the camera and the ground's stumps.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/platform/figure_from_object.h"
+#include "app/platform/mesh_names.h"
+#include "app/platform/scene_frame.h"
+#include "app_fixture.h"
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/render_model.h"
+#include "engine/scene.h"
+
+namespace app::testing {
+namespace {
+
+using engine::Vec3;
+using gfx::MeshKind;
+
+TEST(MeshNamesTest, NamesPickShapesGroundAndFigureRoles) {
+  const struct {
+    const char* name;
+    MeshSpecKind kind;
+    MeshKind shape;
+    gfx::FigureRole role;
+  } cases[] = {
+      {"sphere", MeshSpecKind::kShape, MeshKind::kSphere, gfx::FigureRole::kFielder},
+      {"Box", MeshSpecKind::kShape, MeshKind::kBox, gfx::FigureRole::kFielder},
+      {"disc", MeshSpecKind::kShape, MeshKind::kDisc, gfx::FigureRole::kFielder},
+      {"ground", MeshSpecKind::kGround, MeshKind::kBox, gfx::FigureRole::kFielder},
+      {"figure", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kFielder},
+      {"figure:Keeper", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kKeeper},
+      {"figure:nonstriker", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kNonStriker},
+      {"figure:Umpire", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kUmpire},
+      {"figure:Captain", MeshSpecKind::kUnknown, MeshKind::kBox, gfx::FigureRole::kFielder},
+      {"teapot", MeshSpecKind::kUnknown, MeshKind::kBox, gfx::FigureRole::kFielder},
+  };
+  for (const auto& c : cases) {
+    MeshSpec s = ParseMeshName(c.name);
+    EXPECT_EQ(s.kind, c.kind) << c.name;
+    if (c.kind == MeshSpecKind::kShape) {
+      EXPECT_EQ(s.shape, c.shape) << c.name;
+    }
+    if (c.kind == MeshSpecKind::kFigure) {
+      EXPECT_EQ(s.role, c.role) << c.name;
+    }
+  }
+  for (int r = 0; r < int(gfx::FigureRole::kCount); ++r) {
+    gfx::FigureRole back;
+    ASSERT_TRUE(FigureRoleFromName(FigureRoleName(gfx::FigureRole(r)), &back));
+    EXPECT_EQ(back, gfx::FigureRole(r));
+  }
+}
+
+class RoleNamesTest : public SceneTest {};
+
+TEST_F(RoleNamesTest, APlainFigureTakesItsRoleFromItsOrItsParentsName) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Playerdata"
+[[object]]
+name = "StrikerFigure"
+parent = "Playerdata"
+[[object]]
+name = "NonStrikerLeft"
+[[object]]
+name = "secondBatsMan"
+[[object]]
+name = "KeeperLocation"
+[[object]]
+name = "Figure"
+parent = "KeeperLocation"
+[[object]]
+name = "Umpire"
+[[object]]
+name = "Bowler"
+[[object]]
+name = "FielderPoint"
+)"));
+  const struct {
+    const char* name;
+    gfx::FigureRole role;
+  } cases[] = {
+      {"StrikerFigure", gfx::FigureRole::kStriker},
+      {"NonStrikerLeft", gfx::FigureRole::kNonStriker},
+      {"secondBatsMan", gfx::FigureRole::kStriker},
+      {"Figure", gfx::FigureRole::kKeeper},
+      {"Umpire", gfx::FigureRole::kUmpire},
+      {"Bowler", gfx::FigureRole::kBowler},
+      {"FielderPoint", gfx::FigureRole::kFielder},
+      {"Playerdata", gfx::FigureRole::kFielder},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoleFromObjectNames(Object(c.name)), c.role) << c.name;
+}
+
+class SceneFrameTest : public SceneTest {
+ protected:
+  SceneFrame Build() { return BuildSceneFrame(rt.scene(), fake.resources, 0); }
+  static int Count(const SceneFrame& f, gfx::MeshId mesh) {
+    return int(std::count_if(f.frame.items.begin(), f.frame.items.end(),
+                             [&](const gfx::DrawItem& d) { return d.mesh == mesh; }));
+  }
+  int CountShape(const SceneFrame& f, MeshKind k) { return Count(f, fake.resources.shape(k)); }
+  // Items drawn with the figure parts' meshes.
+  int FigureParts(const SceneFrame& f) {
+    const auto& m = fake.resources.figures;
+    return Count(f, m.sphere) + Count(f, m.capsule) + Count(f, m.box) + Count(f, m.cylinder);
+  }
+  int GroundItems(const SceneFrame& f) {
+    const auto& g = fake.resources.ground;
+    return Count(f, g.field) + Count(f, g.rope) + Count(f, g.plane) + Count(f, g.quad) +
+           Count(f, g.box) + Count(f, g.cylinder);
+  }
+  FakeResources fake;
+};
+
+TEST_F(SceneFrameTest, NetsSceneBecomesGroundFiguresBallStumpsAndCamera) {
+  ASSERT_TRUE(LoadNets());
+  rt.RunFrames(10);
+  SceneFrame f = Build();
+
+  ASSERT_TRUE(f.hasCamera);
+  EXPECT_EQ(f.frame.camera.position, (Vec3{0, 5.5f, -15}));
+  EXPECT_FLOAT_EQ(f.frame.camera.fovYDegrees, 50);
+  EXPECT_TRUE(f.ground);
+
+  // The scene has its own striker's stumps, so the ground leaves its own out there.
+  std::vector<gfx::DrawItem> ground;
+  gfx::AppendGround(fake.resources.ground, 0, ground, {.strikerStumps = false});
+  EXPECT_EQ(GroundItems(f), int(ground.size()));
+  EXPECT_EQ(CountShape(f, MeshKind::kCylinder), 3);
+
+  // Four shown figures; the twelfth man is off the field.
+  EXPECT_EQ(f.figures, 4);
+  EXPECT_GT(FigureParts(f), 4 * 10);
+
+  ASSERT_EQ(CountShape(f, MeshKind::kSphere), 1);
+  const gfx::DrawItem& ball =
+      *std::find_if(f.frame.items.begin(), f.frame.items.end(),
+                    [&](auto& d) { return d.mesh == fake.resources.shape(MeshKind::kSphere); });
+  Vec3 ballAt = Object("Ball").transform().position();
+  EXPECT_EQ(ball.model.TransformPoint({}), ballAt);
+  EXPECT_NEAR(ball.model.TransformVector({1, 0, 0}).Length(), 0.072f, 1e-5f);
+  EXPECT_NE(ball.material.texture, 0u);  // "ball" is a painted texture
+
+  ASSERT_EQ(f.frame.trails.size(), 1u);
+  const gfx::Trail& trail = f.frame.trails[0];
+  EXPECT_GE(trail.points.size(), 2u);
+  EXPECT_EQ(trail.points.back(), ballAt);
+  EXPECT_FLOAT_EQ(trail.width, 0.2f);
+  EXPECT_FLOAT_EQ(trail.color.a, 0.9f);
+
+  // One shadow per figure and one for the ball, all on the ground.
+  ASSERT_EQ(f.frame.shadows.size(), 5u);
+  for (const gfx::BlobShadow& s : f.frame.shadows) EXPECT_EQ(s.position.y, 0);
+  EXPECT_TRUE(fake.warnings.empty());
+}
+
+TEST_F(SceneFrameTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
+  ASSERT_TRUE(LoadNets());
+  rt.RunFrames(5);
+  SceneFrame before = Build();
+  Object("Ball").SetActive(false);
+  Object("Slip").GetComponent<engine::MeshRenderer>()->enabled = false;
+  Object("Stumps").SetActive(false);
+  SceneFrame after = Build();
+  EXPECT_EQ(CountShape(after, MeshKind::kSphere), 0);
+  EXPECT_TRUE(after.frame.trails.empty());
+  EXPECT_EQ(after.figures, before.figures - 1);
+  EXPECT_EQ(after.frame.shadows.size(), before.frame.shadows.size() - 2);
+  // Without the scene's stumps the ground's own stand at the striker's end again.
+  EXPECT_EQ(CountShape(after, MeshKind::kCylinder), 0);
+  EXPECT_EQ(GroundItems(after), GroundItems(before) + 5);
+}
+
+TEST_F(SceneFrameTest, ShapesTakeTheirTransformAndFirstMaterial) {
+  ASSERT_TRUE(LoadText(R"(
+[[material]]
+name = "Crowd"
+color = [1, 1, 1, 0.5]
+texture = "crowd"
+offset = [0.5, 0.25]
+tiling = [0.5, 0.25]
+
+[[material]]
+name = "Plain"
+color = [0.2, 0.3, 0.4]
+
+[[object]]
+name = "Parent"
+position = [0, 0, 10]
+rotation = [0, 90, 0]
+scale = [2, 2, 2]
+
+[[object]]
+name = "Board"
+parent = "Parent"
+position = [1, 0, 0]
+scale = [3, 1, 1]
+  [object.MeshRenderer]
+  mesh = "plane"
+  materials = ["Crowd", "Plain"]
+
+[[object]]
+name = "Teapot"
+  [object.MeshRenderer]
+  mesh = "teapot"
+
+[[object]]
+name = "Painted"
+  [object.MeshRenderer]
+  mesh = "box"
+  materials = ["Plain"]
+  castShadows = false
+)"));
+  SceneFrame f = Build();
+  EXPECT_FALSE(f.hasCamera);
+  ASSERT_EQ(f.frame.items.size(), 2u);
+  const gfx::DrawItem& board = f.frame.items[0];
+  EXPECT_EQ(board.mesh, fake.resources.shape(MeshKind::kPlane));
+  Vec3 at = board.model.TransformPoint({});
+  EXPECT_NEAR(at.x, 0, 1e-4f);
+  EXPECT_NEAR(at.z, 8, 1e-4f);  // one local metre at scale 2, turned to -z
+  EXPECT_NEAR(board.model.TransformVector({1, 0, 0}).Length(), 6, 1e-4f);
+  EXPECT_EQ(board.material.offset, (engine::Vec2{0.5f, 0.25f}));
+  EXPECT_EQ(board.material.scale, (engine::Vec2{0.5f, 0.25f}));
+  EXPECT_FLOAT_EQ(board.material.color.a, 0.5f);
+  EXPECT_NE(board.material.texture, 0u);
+  EXPECT_EQ(f.frame.items[1].material.color, (engine::Color{0.2f, 0.3f, 0.4f, 1}));
+  EXPECT_EQ(f.frame.items[1].material.texture, 0u);
+  EXPECT_TRUE(f.frame.shadows.empty());  // a box casts no blob; a plane neither
+  ASSERT_EQ(fake.warnings.size(), 1u);
+  EXPECT_NE(fake.warnings[0].find("teapot"), std::string::npos);
+}
+
+TEST_F(SceneFrameTest, GroundFollowsItsObjectButNotItsScale) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Ground"
+position = [0, 0, 5]
+scale = [100, 1, 100]
+  [object.MeshRenderer]
+  mesh = "ground"
+)"));
+  SceneFrame f = Build();
+  const gfx::DrawItem& field = f.frame.items.front();
+  ASSERT_EQ(field.mesh, fake.resources.ground.field);
+  EXPECT_NEAR(field.model.TransformPoint({}).z, 5 + gfx::ground::kPitchCentreZ, 1e-4f);
+  EXPECT_NEAR(field.model.TransformVector({1, 0, 0}).Length(), 1, 1e-5f);
+}
+
+TEST_F(SceneFrameTest, SceneStumpsReplaceTheGroundsAtTheirEnd) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Striker Stump"
+tag = "Stump"
+position = [0, 0.35, 20.1]
+[[object]]
+name = "Striker Stump Mesh"
+parent = "Striker Stump"
+  [object.MeshRenderer]
+  mesh = "cylinder"
+
+[[object]]
+name = "Bowler Stump"
+tag = "UmpireSideStump"
+position = [0.1, 0.35, 0.05]
+  [object.MeshRenderer]
+  mesh = "cylinder"
+
+[[object]]
+name = "Collider Only"
+tag = "Stump"
+position = [0, 0.35, 0]
+)"));
+  const struct {
+    const char* hide;
+    bool bowler, striker;
+  } cases[] = {
+      {nullptr, false, false},
+      {"Striker Stump", false, true},
+      {"Bowler Stump", true, false},
+  };
+  for (const auto& c : cases) {
+    for (const char* n : {"Striker Stump", "Bowler Stump"}) Object(n).SetActive(true);
+    if (c.hide) Object(c.hide).SetActive(false);
+    gfx::GroundOptions o = GroundStumps(rt.scene(), {});
+    EXPECT_EQ(o.bowlerStumps, c.bowler) << (c.hide ? c.hide : "none hidden");
+    EXPECT_EQ(o.strikerStumps, c.striker) << (c.hide ? c.hide : "none hidden");
+  }
+}
+
+TEST_F(SceneFrameTest, FiguresTakeTheirAnimatorAndKit) {
+  ASSERT_TRUE(LoadText(R"(
+[[material]]
+name = "Shirt"
+color = [0.1, 0.2, 0.6]
+[[material]]
+name = "Trousers"
+color = [0.9, 0.9, 0.9]
+
+[[object]]
+name = "Runner"
+position = [3, 0, 12]
+rotation = [0, 90, 0]
+  [object.MeshRenderer]
+  mesh = "figure:NonStriker"
+  materials = ["Shirt", "Trousers"]
+[[object]]
+name = "Rig"
+parent = "Runner"
+  [object.Animator]
+  state = "Ready"
+  states = ["Ready", "runing"]
+
+[[object]]
+name = "One Slot"
+  [object.MeshRenderer]
+  mesh = "figure"
+  materials = ["Shirt"]
+
+[[object]]
+name = "Umpire"
+  [object.MeshRenderer]
+  mesh = "figure:Umpire"
+[[object]]
+name = "Fielder"
+  [object.MeshRenderer]
+  mesh = "figure:Fielder"
+)"));
+  auto* anim = Object("Rig").GetComponent<engine::Animator>();
+  anim->Play("runing");
+  anim->SetBool("run", true);
+  anim->SetBool("not a pose flag", true);
+  rt.RunSeconds(0.5f);
+
+  auto figure = [&](const char* name, gfx::FigureRole role) {
+    engine::GameObject& o = Object(name);
+    return FigureFromObject(o, *o.GetComponent<engine::MeshRenderer>(), role);
+  };
+  gfx::FigureInput runner = figure("Runner", gfx::FigureRole::kNonStriker);
+  EXPECT_EQ(runner.state, "runing");
+  EXPECT_NEAR(runner.stateTime, 0.5f, 0.02f);
+  EXPECT_EQ(runner.flags, (std::vector<std::string>{"run"}));
+  EXPECT_EQ(runner.position, (Vec3{3, 0, 12}));
+  EXPECT_EQ(runner.kit.primary, (engine::Color{0.1f, 0.2f, 0.6f, 1}));
+  EXPECT_EQ(runner.kit.secondary, (engine::Color{0.9f, 0.9f, 0.9f, 1}));
+
+  gfx::FigureInput oneSlot = figure("One Slot", gfx::FigureRole::kFielder);
+  EXPECT_EQ(oneSlot.kit.secondary, oneSlot.kit.primary);
+  EXPECT_TRUE(oneSlot.state.empty());
+
+  // Undressed figures wear their role's clothes: umpires are told apart.
+  EXPECT_NE(figure("Umpire", gfx::FigureRole::kUmpire).kit.primary,
+            figure("Fielder", gfx::FigureRole::kFielder).kit.primary);
+
+  SceneFrame f = Build();
+  EXPECT_EQ(f.figures, 4);
+}
+
+}  // namespace
+}  // namespace app::testing
