@@ -69,7 +69,7 @@ void BattingBot::PlanBall() {
   planned_ = true;
   played_ = dragged_ = false;
   loftPresses_ = 0;
-  runSeenAt_ = -1;
+  runSeenAt_ = heldSince_ = -1;
   ran_ = cancelled_ = secondAsked_ = false;
   misjudge_ = 1 + mind_.Spread(0.7f * mind_.clumsiness());
 
@@ -135,8 +135,14 @@ void BattingBot::Run(engine::Runtime& rt, Finger& finger, const FieldView& view)
   float z = view.nonStriker.z;
   float previousZ = lastNonStrikerZ_;
   lastNonStrikerZ_ = z;
+  if (!FielderHoldsBall(view)) {
+    heldSince_ = -1;
+  } else if (heldSince_ < 0) {
+    heldSince_ = now;
+  }
+  float heldFor = heldSince_ < 0 ? 0 : static_cast<float>(now - heldSince_);
   // A misjudging batsman sees more (or less) time than there is.
-  float keeperIn = SecondsUntilKeeperHasBall(view) * misjudge_;
+  float keeperIn = SecondsUntilKeeperHasBall(view, heldFor) * misjudge_;
 
   if (Shown(rt, "RunBtn") && !ran_) {
     if (runSeenAt_ < 0) runSeenAt_ = now + 0.3 + 0.5 * mind_.clumsiness();

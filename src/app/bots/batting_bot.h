@@ -53,6 +53,7 @@ class BattingBot {
   float lastNonStrikerZ_ = 0;
   double nextLookAt_ = 0;
   float misjudge_ = 1;
+  double heldSince_ = -1;
 };
 
 }  // namespace bots

@@ -13,7 +13,11 @@ namespace {
 
 // What a watcher assumes when the figures do not say.
 constexpr float kDefaultFielderSpeed = 6;
-constexpr float kThrowSpeed = 20;
+// As a watcher learns them: fielders hold the ball about two seconds, then
+// throw it in hard.
+constexpr float kThrowSpeed = 45;
+constexpr float kTypicalHold = 2.0f;
+constexpr float kHeldSpeed = 1;
 constexpr float kPickUpSeconds = 0.4f;
 constexpr float kSlowestRoll = 4;
 // Where the ball will be by the time a fielder has set off.
@@ -52,9 +56,14 @@ FieldView LookAtField() {
   return v;
 }
 
-float SecondsUntilKeeperHasBall(const FieldView& v) {
+bool FielderHoldsBall(const FieldView& v) {
+  return v.fielderThrew && engine::Vec2{v.ballVelocity.x, v.ballVelocity.z}.Length() < kHeldSpeed;
+}
+
+float SecondsUntilKeeperHasBall(const FieldView& v, float heldFor) {
   if (v.keeperHasBall) return 0;
   float toKeeper = GroundDistance(v.ball, v.keeperSpot);
+  if (FielderHoldsBall(v)) return std::max(kTypicalHold - heldFor, 0.0f) + toKeeper / kThrowSpeed;
   float speed = engine::Vec2{v.ballVelocity.x, v.ballVelocity.z}.Length();
   if (v.fielderThrew) return toKeeper / std::max(speed, kSlowestRoll);
   engine::Vec3 ahead = v.ball + v.ballVelocity * kLookAhead;

@@ -26,8 +26,11 @@ struct FieldView {
 // Empty (not valid) outside the match scene.
 FieldView LookAtField();
 
+// A fielder has the ball in hand and is about to throw it in.
+bool FielderHoldsBall(const FieldView& view);
 // Seconds until the keeper is likely to hold the ball: 0 when he has it.
-float SecondsUntilKeeperHasBall(const FieldView& view);
+// `heldFor`: how long a fielder has been holding it.
+float SecondsUntilKeeperHasBall(const FieldView& view, float heldFor);
 // Distance in the ground plane.
 float GroundDistance(engine::Vec3 a, engine::Vec3 b);
 

@@ -91,7 +91,7 @@ void MatchObserver::AfterFrame(engine::Runtime& rt) {
     if (open_) CloseBall(rt, *gm, now, false);
     OpenBall(rt, *gm, now);
   }
-  if (open_) WatchBall(rt, *gm);
+  if (open_) WatchBall(rt, *gm, now);
   bool ended = thrown ? GameManager::GameOverCheck && ResetSinceRelease(*gm) : wasThrown_;
   if (open_ && ended) CloseBall(rt, *gm, now, false);
   wasThrown_ = thrown;
@@ -119,6 +119,7 @@ void MatchObserver::OpenBall(engine::Runtime& rt, GameManager& gm, const Counter
   if (innings().balls.empty() && MainMenu::isTargetSet) innings().target = MainMenu::TargetScore;
   open_ = b;
   watch_ = Watch{};
+  watch_.lastSeen = now;
   watch_.airLinesAtRelease = CatchLines(rt);
   watch_.releasedAt = rt.time().time;
 }
@@ -135,7 +136,11 @@ bool MatchObserver::ResetSinceRelease(GameManager& gm) const {
   });
 }
 
-void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm) {
+void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm, const Counters& now) {
+  if (!now.SameScore(watch_.lastSeen)) {
+    watch_.lastSeen = now;
+    watch_.characterWhenScored = gm.PerBollScoreShow;
+  }
   BallControllerScript* bc = BallControllerScript::instance;
   if (bc && bc->isBallHit) open_->struck = true;
   if (BallControllerScript::stumpHitCheck) watch_.stumpsHit = true;
@@ -171,7 +176,9 @@ void MatchObserver::CloseBall(engine::Runtime& rt, GameManager& gm, const Counte
       b.dismissal = "out";
     }
   }
-  b.character = CharacterOf(gm.PerBollScoreShow);
+  bool scored = !now.SameScore(atLastBall_);
+  b.character = CharacterOf(scored && watch_.characterWhenScored ? watch_.characterWhenScored
+                                                                 : gm.PerBollScoreShow);
   // The total as the scoreboard shows it once its next frame has summed these counters.
   b.runsAfter = 6 * now.sixes + 4 * now.fours + now.running + now.wides + now.noBalls;
   b.wicketsAfter = now.wickets;

@@ -29,6 +29,10 @@ class MatchObserver {
   struct Counters {
     int runs = 0, wickets = 0, overs = 0, ballInOver = 0;
     int fours = 0, sixes = 0, running = 0, wides = 0, noBalls = 0;
+    bool SameScore(const Counters& o) const {
+      return wickets == o.wickets && fours == o.fours && sixes == o.sixes && running == o.running &&
+             wides == o.wides && noBalls == o.noBalls;
+    }
   };
   // What the ball's open record needs besides the counters.
   struct Watch {
@@ -36,12 +40,16 @@ class MatchObserver {
     bool stumpsHit = false;
     size_t airLinesAtRelease = 0;
     double releasedAt = 0;
+    // The scoreboard's character as it stood when a counter last moved: later
+    // running on a dead ball may change it without publishing.
+    Counters lastSeen;
+    char16_t characterWhenScored = 0;
   };
 
   static Counters Read(const GameManager& gm);
   void StartInnings(int sceneLoad);
   void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
-  void WatchBall(engine::Runtime& rt, GameManager& gm);
+  void WatchBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   // Once the innings has ended the reset leaves the release flag up; the
   // striker's turn to "Ready" still marks it.
   bool ResetSinceRelease(GameManager& gm) const;
