@@ -60,7 +60,7 @@ std::string RoleNote(const MatchRecord& r) {
 
 }  // namespace
 
-MatchRecord PlayMatch(const SimOptions& o, uint64_t seed) {
+MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& watch) {
   MatchRecord rec;
   rec.mode = o.mode;
   rec.oversIndex = o.oversIndex;
@@ -165,6 +165,10 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed) {
     finger.Feed(rt.input());
     rt.Step(engine::kFixedFrame);
     observer.AfterFrame(rt);
+    if (watch && watch(rt)) {
+      rec.unfinishedReason = "stopped by the watcher";
+      break;
+    }
   }
   for (const engine::AnalyticsEvent& e : rt.services().analytics.events()) {
     rec.analytics.emplace_back(e.name, e.category);
