@@ -1,15 +1,121 @@
-// What a delivery has done when the ball touches another body.
+// What a delivery has done when the ball touches the stumps or leaves the wide
+// range or the playing area; the no-ball run; the rule flags' reset per ball.
 #include "ball/ball_controller.h"
+#include "ball/ball_rules.h"
+#include "engine/animator.h"
+#include "engine/object.h"
 #include "engine/physics_components.h"
+#include "match/game_manager.h"
 #include "menu/main_menu.h"
+#include "presentation/audio_manager.h"
+
+namespace {
+
+void PlayWicketSound() {
+  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
+}
+
+void SetFlags(engine::Animator* a, std::initializer_list<const char*> names, bool value) {
+  if (!a) return;
+  for (const char* n : names) a->SetBool(n, value);
+}
+
+}  // namespace
 
 void BallControllerScript::OnCollisionEnter(const engine::Collision& collision) {
   Pitch(collision);
-  if (MainMenu::practiceMode) return;
-  // next: the striker's stumps and the bowler's-end stumps
+  if (MainMenu::practiceMode || !collision.gameObject) return;
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  engine::GameObject& other = *collision.gameObject;
+
+  if (other.CompareTag("Stump")) {
+    // Whatever sends the ball into the striker's stumps counts: a delivery, a
+    // ball played on, a fielder's throw.
+    switch (CurrentDeliveryKind()) {
+      case DeliveryKind::Legal:
+        if (GameManager::oneTimeWicketTaken) break;
+        gm->runButonHide();
+        PlayWicketSound();
+        if (auto* stump = other.GetComponent<engine::RigidBody>()) stump->SetUseGravity(true);
+        stumpHitCheck = true;
+        gm->WicketTakenPerBollShow();
+        // It rolls on slowly towards the keeper.
+        rb->SetVelocity({0, 0, 1});
+        gm->WicketTaken();
+        StopFallbackReset();
+        StartCoroutine(PlayUmpireOutAnimation());
+        GameManager::oneTimeWicketTaken = true;
+        break;
+      case DeliveryKind::NoBall:
+        // Every touch signals again; the no-ball run is still added once.
+        StartCoroutine(PlayUmpireNoBallAnimation());
+        break;
+      case DeliveryKind::FreeHit:
+        break;
+    }
+    return;
+  }
+
+  // A fielder's return breaking the bowler's wicket may run the non-striker out.
+  if (other.CompareTag("UmpireSideStump") && !GameManager::oneTimeWicketTaken && isBallHit &&
+      isBallThrown && fielderBallThrowTowardKeeper) {
+    gm->RunOutByFielder();
+    rb->SetVelocity({});
+    rb->SetUseGravity(true);
+  }
 }
 
-void BallControllerScript::OnTriggerExit(engine::Collider&) {
+void BallControllerScript::OnTriggerExit(engine::Collider& other) {
   if (MainMenu::practiceMode) return;
-  // next: the wide and the boundary
+  GameManager* gm = GameManager::instance;
+  if (!gm) return;
+  const engine::GameObject& volume = other.gameObject();
+
+  // Only a pitched delivery that never met the bat can be wide, and a no-ball never is.
+  if (volume.CompareTag("WideBallRange") && isBallThrown && firstBounce && !batHitColliderCheck &&
+      !GameManager::WideBall && !GameManager::NoBall) {
+    GameManager::WideBall = true;
+    gm->WideBallDecrement();
+    gm->AddWideBall();
+    StartCoroutine(PlayUmpireWideAnimation());
+  }
+
+  // One boundary a delivery, of every kind. groundBounce only grows after a
+  // hit, so an unhit ball leaving the field counts six.
+  if (volume.CompareTag("Boundry") && GameManager::ThrowButtonPressed && boundryHitCheck == 0) {
+    gm->runButonHide();
+    StopFallbackReset();
+    if (groundBounce == 0) {
+      StartCoroutine(PlayUmpireSixesAnimation());
+      gm->addSixes();
+    } else {
+      StartCoroutine(PlayUmpireFourAnimation());
+      gm->addFours();
+    }
+    boundryHitCheck += 1;
+  }
+}
+
+void BallControllerScript::NoBallScoringFunc() {
+  if (!GameManager::NoBall || NoBallCheck) return;
+  if (GameManager::instance) GameManager::instance->AddNoBall();
+  if (umpireAnimatior) umpireAnimatior->SetBool("noball", true);
+  NoBallCheck = true;
+}
+
+void BallControllerScript::resetBallGroundBoundryHit() {
+  noBallAnimationOneTime = false;
+  NoBallCheck = false;
+  oneTimeCatchByKeeper = false;
+  BallCollect = false;
+  fielderBallThrowTowardKeeper = false;
+  if (!MainMenu::practiceMode) {
+    SetDefaultAnimaton();
+    SetFlags(KeeperAnimator, {"Center", "Right", "Left"}, false);
+    SetFlags(umpireAnimatior, {"six", "out", "four", "wide", "noball"}, false);
+  }
+  groundBounce = 0;
+  boundryHitCheck = 0;
+  stumpHitCheck = false;
 }

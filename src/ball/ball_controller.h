@@ -1,8 +1,10 @@
 // The cricket ball: from release to dead ball. Its rules are defined by subject:
 //   ball_delivery.cpp  first frame, release, pitching, hit launch and loft, side switch,
 //                      trajectory dots, reset
-//   ball_contacts.cpp  stumps, wides, boundaries, no-ball runs, beaten balls, per-ball reset
-//   ball_fielding.cpp  the physics step: chase, pickup, catch, throw, keeper's take
+//   ball_contacts.cpp  stumps, wides, boundaries, no-ball runs, per-ball reset
+//   ball_beaten.cpp    the delivery that passes the keeper untouched
+//   ball_fielding.cpp  chase, pickup, catch, throw, keeper's take
+//   ball_physics_step.cpp  the order of the work in each physics step
 //   ball_umpire.cpp    the umpire's signals
 //   ball_fields.cpp    the scene configuration
 #pragma once
@@ -121,6 +123,12 @@ class BallControllerScript : public engine::Behaviour {
   // The work on a hit ball: running calls, the nearest fielder, chase and take.
   void HitBallWork();
   float FielderDistance(engine::GameObject* fielder) const;
+  // The nearest fielder's moves: towards the ball, then a pickup or a catch.
+  void Chase(engine::GameObject& fielder);
+  void GroundPickup(engine::GameObject& fielder);
+  void AirCatch(engine::GameObject& fielder);
+  // A fielder's return has come within the keeper's reach.
+  bool KeeperCanTake() const;
 
   engine::Coroutine BeatBall();
   engine::Coroutine fielderBallThrow();

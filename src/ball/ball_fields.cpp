@@ -32,4 +32,9 @@ void BallControllerScript::Methods(engine::MethodSet<BallControllerScript>& m) {
   m("SwitchSide", static_cast<void (BallControllerScript::*)()>(&BallControllerScript::SwitchSide));
   m("SwitchSideLeft",
     static_cast<void (BallControllerScript::*)(bool)>(&BallControllerScript::SwitchSide));
+  m("NoBallScoringFunc", &BallControllerScript::NoBallScoringFunc);
+  m("resetBallGroundBoundryHit", &BallControllerScript::resetBallGroundBoundryHit);
+  m("SetDefaultAnimaton", &BallControllerScript::SetDefaultAnimaton);
+  m("OneTimeInitialize", &BallControllerScript::OneTimeInitialize);
+  m("PlayUmpireOutSignal", &BallControllerScript::PlayUmpireOutSignal);
 }

@@ -3,7 +3,12 @@
 #include "menu/main_menu.h"
 
 void BallControllerScript::FixedUpdate() {
-  // next: outside practice, the no-ball run, the hit-ball work and the keeper's take
+  if (!MainMenu::practiceMode) {
+    // As soon as the keeper holds the return or a boundary is scored.
+    if (oneTimeCatchByKeeper || boundryHitCheck >= 1) NoBallScoringFunc();
+    if (isBallThrown && isBallHit && !stumpHitCheck) HitBallWork();
+    if (KeeperCanTake()) oneTimeKeeperCatchFromFielder();
+  }
   TrajectoryDotStep();
-  // next: the beaten-ball step
+  BeatenBallStep();
 }

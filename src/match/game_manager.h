@@ -9,6 +9,7 @@
 //   match_innings.cpp   target, innings end, innings break, next innings
 //   match_result.cpp    the result panel
 //   match_pause.cpp     pause, resume and the way back to the menu
+//   match_umpire.cpp    the cut to the umpire's camera
 //   match_fields.cpp    the scene configuration of the fields
 #pragma once
 
@@ -292,4 +293,6 @@ class GameManager : public engine::Behaviour {
 
   bool inningsEndStarted_ = false;
   bool inningsBreakStarted_ = false;
+  // The keeper turns to the striker at ground level.
+  void FaceStriker();
 };

@@ -197,4 +197,11 @@ void GameManager::Methods(engine::MethodSet<GameManager>& m) {
   m("switchSideBowler", &GameManager::switchSideBowler);
   m("LoftBall", &GameManager::LoftBall);
   m("stopSimplePlayCouroutine", &GameManager::stopSimplePlayCouroutine);
+  m("Run", &GameManager::Run);
+  m("CancelRun", &GameManager::CancelRun);
+  m("DoubleRun", &GameManager::DoubleRun);
+  m("ButtonClickAudioPlay", &GameManager::ButtonClickAudioPlay);
+  m("runButonHide", &GameManager::runButonHide);
+  m("disableAllRunningButtons", &GameManager::disableAllRunningButtons);
+  m("UmpireCamSwitch", &GameManager::UmpireCamSwitch);
 }

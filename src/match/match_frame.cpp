@@ -7,7 +7,7 @@
 #include "menu/main_menu.h"
 
 void GameManager::Update() {
-  // next: the running step (RunningStep) while singleRun is set
+  if (singleRun) RunningStep();
   // Practice has no computer batting, no texts and no innings end.
   if (MainMenu::practiceMode) return;
   // next: bat controller BattingAutomatic when the player bowls (battingValueToCheck false)

@@ -92,7 +92,7 @@ void GameManager::Start() {
   const bool playerBats = MainMenu::battingValueToCheck;
   engine::time().timeScale = 1;
   BallInOver = 0;
-  // next: ball controller resetBallGroundBoundryHit
+  if (BallControllerScript::instance) BallControllerScript::instance->resetBallGroundBoundryHit();
   Show(LoftButton, playerBats);
   Loft = false;
   totalRuns();
@@ -161,7 +161,7 @@ void GameManager::OnReset() {
         if (auto* keeper = keepertransform->GetComponentInChildren<engine::Animator>(true))
           keeper->SetBool("stump", false);
       }
-      // next: disableAllRunningButtons
+      disableAllRunningButtons();
       resetKeeperPosition();
       StartCoroutine(FielderReset());
       // next: bat controller ResetBat
@@ -172,7 +172,7 @@ void GameManager::OnReset() {
     if (CameraControllerScript::instance) CameraControllerScript::instance->ResetCamera();
     if (StumpsControllerScript::instance) StumpsControllerScript::instance->ResetStumps();
     BallControllerScript::batHitColliderCheck = false;
-    // next: ball controller resetBallGroundBoundryHit
+    if (BallControllerScript::instance) BallControllerScript::instance->resetBallGroundBoundryHit();
     if (playerBats) {
       Show(playbutton, true);
       Show(Message, false);

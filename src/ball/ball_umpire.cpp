@@ -1,0 +1,90 @@
+// The umpire's signals: the running score goes, the camera cuts to the umpire,
+// he gestures, and a few seconds later a cut-scene (or, for a wide, the reset)
+// ends the ball. Nothing stops a signal once started.
+#include <initializer_list>
+#include <utility>
+
+#include "ball/ball_controller.h"
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "match/game_manager.h"
+
+namespace {
+
+using Gesture = std::initializer_list<std::pair<const char*, bool>>;
+
+void SetGesture(engine::Animator* umpire, Gesture flags) {
+  if (!umpire) return;
+  for (const auto& [name, value] : flags) umpire->SetBool(name, value);
+}
+
+void Show(engine::GameObject* o) {
+  if (o) o->SetActive(true);
+}
+
+void HideRunningScore() {
+  if (GameManager* gm = GameManager::instance; gm && gm->battingRunsCanvas)
+    gm->battingRunsCanvas->SetActive(false);
+}
+
+void CutToUmpire() {
+  if (GameManager::instance) GameManager::instance->UmpireCamSwitch();
+}
+
+}  // namespace
+
+engine::Coroutine BallControllerScript::PlayUmpireFourAnimation() {
+  HideRunningScore();
+  co_await engine::WaitForSeconds{1};
+  CutToUmpire();
+  co_await engine::WaitForSeconds{1};
+  SetGesture(umpireAnimatior, {{"six", false}, {"out", false}, {"four", true}});
+  co_await engine::WaitForSeconds{3};
+  Show(BoundryCutScene);
+}
+
+engine::Coroutine BallControllerScript::PlayUmpireSixesAnimation() {
+  HideRunningScore();
+  co_await engine::WaitForSeconds{0.5f};
+  CutToUmpire();
+  co_await engine::WaitForSeconds{1};
+  SetGesture(umpireAnimatior, {{"six", true}, {"out", false}, {"four", false}});
+  co_await engine::WaitForSeconds{3};
+  Show(BoundryCutScene);
+}
+
+engine::Coroutine BallControllerScript::PlayUmpireOutAnimation() {
+  HideRunningScore();
+  co_await engine::WaitForSeconds{1};
+  CutToUmpire();
+  co_await engine::WaitForSeconds{1};
+  SetGesture(umpireAnimatior, {{"six", false}, {"out", true}, {"four", false}});
+  co_await engine::WaitForSeconds{3};
+  Show(OutAnimationToPlay);
+  // The dismissal's cut-scene ends the ball: no no-ball signal follows it.
+  noBallAnimationOneTime = true;
+}
+
+engine::Coroutine BallControllerScript::PlayUmpireNoBallAnimation() {
+  if (noBallAnimationOneTime) co_return;
+  co_await engine::WaitForSeconds{1};
+  CutToUmpire();
+  co_await engine::WaitForSeconds{1};
+  SetGesture(umpireAnimatior, {{"six", false}, {"noball", true}, {"four", false}});
+  co_await engine::WaitForSeconds{3};
+  Show(NoBallCutScene);
+  NoBallScoringFunc();
+}
+
+engine::Coroutine BallControllerScript::PlayUmpireWideAnimation() {
+  co_await engine::WaitForSeconds{0.5f};
+  CutToUmpire();
+  co_await engine::WaitForSeconds{1};
+  SetGesture(umpireAnimatior, {{"wide", true}});
+  co_await engine::WaitForSeconds{3};
+  if (GameManager::instance) GameManager::instance->OnReset();
+}
+
+void BallControllerScript::PlayUmpireOutSignal() {
+  StartCoroutine(PlayUmpireOutAnimation());
+}
