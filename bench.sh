@@ -1,31 +1,113 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds in Release and runs every benchmark; the
-# results go to the terminal and, as JSON, to bench/results/latest.json.
-# (Named bench.sh because bench/ is the benchmarks' folder.)
+# Installs what is missing, builds in Release, runs every benchmark and measures
+# what a benchmark loop cannot (start-up, peak memory, sizes, instruction
+# counts), then prints one table of every figure against its target and writes
+# bench/results/latest.json. (Named bench.sh because bench/ is the benchmarks' folder.)
+#
+#   ./bench.sh              everything
+#   ./bench.sh --callgrind  only the instruction counts of the live-delivery frame
+#                           and the bare Bullet step (valgrind; noise-free), to
+#                           bench/results/callgrind.json
 set -euo pipefail
 cd "$(dirname "$0")"
+only_callgrind=0
+case "${1:-}" in
+  --callgrind) only_callgrind=1 ;;
+  "") ;;
+  *) echo "usage: $0 [--callgrind]" >&2; exit 2 ;;
+esac
+
 ./scripts/install-deps
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release -DOWC_TESTS=OFF >/dev/null
 cmake --build build-release -j"$jobs"
 mkdir -p bench/results
+bin=build-release/src/app
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+extra=()  # "name value" pairs for the report
+
+# Median of the numbers on stdin.
+median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+# Peak resident memory in MB of a command, from /usr/bin/time -v.
+peak_mb() {
+  /usr/bin/time -v "$@" >"$scratch/out" 2>"$scratch/time" || {
+    echo "bench.sh: failed: $*" >&2; tail -5 "$scratch/time" >&2; return 1; }
+  awk -F: '/Maximum resident set size/ {printf "%.1f\n", $2/1024}' "$scratch/time"
+}
+
+# Instruction counts: a fixed number of live frames, and of bare steps, with
+# collection on for those alone (see bench/cricket_frame.cpp).
+if command -v valgrind >/dev/null; then
+  count=600
+  for what in frame bare; do
+    key=callgrind_frame_ir
+    [ "$what" = bare ] && key=callgrind_bare_step_ir
+    OWC_CALLGRIND=$what OWC_CALLGRIND_COUNT=$count valgrind --tool=callgrind \
+      --collect-atstart=no --callgrind-out-file="$scratch/cg.$what" \
+      build-release/bench/cricket_frame >/dev/null 2>"$scratch/cg.$what.log"
+    ir=$(awk '/^summary:/ {print $2}' "$scratch/cg.$what")
+    extra+=("$key $((ir / count))")
+  done
+fi
+
 results=()
-for exe in build-release/bench/*; do
-  [ -x "$exe" ] && [ -f "$exe" ] || continue
-  name=$(basename "$exe")
-  out="bench/results/$name.json"
-  "$exe" --benchmark_out="$out" --benchmark_out_format=json
-  results+=("$out")
-done
-python3 - "${results[@]}" <<'PY'
+if [ "$only_callgrind" = 0 ]; then
+  for exe in build-release/bench/*; do
+    [ -x "$exe" ] && [ -f "$exe" ] || continue
+    name=$(basename "$exe")
+    out="bench/results/$name.json"
+    "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_out="$out" --benchmark_out_format=json
+    results+=("$out")
+  done
+
+  if [ -x "$bin/onewicket" ]; then
+    # Process start to the first menu frame drawn offscreen and written out.
+    for _ in 1 2 3 4 5; do
+      t0=$(date +%s%N)
+      "$bin/onewicket" --screenshot "$scratch/menu.png" --seconds 0 >/dev/null
+      echo $((($(date +%s%N) - t0) / 1000000))
+    done | median >"$scratch/first"
+    extra+=("first_menu_frame_ms $(cat "$scratch/first")")
+    extra+=("game_peak_mb $(peak_mb "$bin/onewicket" --screenshot "$scratch/match.png" \
+      --mode 2 --bat --overs 50 --seconds 30)")
+  fi
+
+  if [ -x "$bin/onewicket-sim" ]; then
+    # A 50-over innings (mode 2, the last overs choice) with a fixed seed.
+    sim=("$bin/onewicket-sim" --mode 2 --overs 5 --seed 11 --json)
+    extra+=("sim_peak_mb $(peak_mb "${sim[@]}")")
+    t0=$(date +%s%N)
+    "${sim[@]}" >"$scratch/sim.json"
+    wall=$(($(date +%s%N) - t0))
+    simulated=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["simulatedSeconds"])' \
+      "$scratch/sim.json" 2>/dev/null || echo "")
+    [ -n "$simulated" ] && extra+=("sim_speed $(awk -v s="$simulated" -v w="$wall" 'BEGIN {print s / (w / 1e9)}')")
+  fi
+
+  # What an install holds: the stripped programs and the assets folder.
+  total=0
+  for exe in onewicket onewicket-sim; do
+    [ -x "$bin/$exe" ] || continue
+    strip -o "$scratch/$exe.stripped" "$bin/$exe"
+    total=$((total + $(stat -c %s "$scratch/$exe.stripped")))
+  done
+  assets=$(du -sb assets | cut -f1)
+  extra+=("binaries_mb $(awk -v b=$total 'BEGIN {print b / 1048576}')")
+  extra+=("assets_mb $(awk -v b="$assets" 'BEGIN {print b / 1048576}')")
+  extra+=("install_mb $(awk -v b=$((total + assets)) 'BEGIN {print b / 1048576}')")
+fi
+
+printf '%s\n' "${extra[@]}" | python3 -c '
 import json, sys
-merged = {"benchmarks": []}
-for path in sys.argv[1:]:
-    with open(path) as f:
-        doc = json.load(f)
-    merged.setdefault("context", doc.get("context"))
-    merged["benchmarks"] += doc.get("benchmarks", [])
-with open("bench/results/latest.json", "w") as f:
-    json.dump(merged, f, indent=1)
-print("wrote bench/results/latest.json")
-PY
+figures = {}
+for line in sys.stdin:
+    if line.strip():
+        name, value = line.split()
+        figures[name] = float(value)
+json.dump({"figures": figures}, open(sys.argv[1], "w"), indent=1)
+' bench/results/extra.json
+report=bench/results/latest.json
+[ "$only_callgrind" = 1 ] && report=bench/results/callgrind.json
+python3 scripts/bench_report.py "$report" bench/results/extra.json "${results[@]}"

@@ -32,7 +32,11 @@ inline btTransform Bt(Vec3 p, Quat q) {
 
 class BulletWorld {
  public:
-  BulletWorld() { world_.setGravity({0, -9.81f, 0}); }
+  // Configured as the engine configures its world, so a ratio measures the wrapper alone.
+  BulletWorld() {
+    world_.setGravity({0, -9.81f, 0});
+    world_.setForceUpdateAllAabbs(false);
+  }
   ~BulletWorld() {
     for (auto& b : bodies_) world_.removeRigidBody(b.rigid.get());
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -20,8 +21,22 @@ static Quat Inverse(Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
 }
 
+const Transform::WorldPose& Transform::world() const {
+  if (worldVersion_ == version_) return world_;
+  if (parent_) {
+    const WorldPose& p = parent_->world();
+    world_.position = p.position + p.rotation * Scale(p.scale, localPosition_);
+    world_.rotation = (p.rotation * localRotation_).Normalized();
+    world_.scale = Scale(p.scale, localScale_);
+  } else {
+    world_ = {localPosition_, localRotation_, localScale_};
+  }
+  worldVersion_ = version_;
+  return world_;
+}
+
 Vec3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  return world().position;
 }
 
 void Transform::SetPosition(Vec3 p) {
@@ -30,7 +45,7 @@ void Transform::SetPosition(Vec3 p) {
 }
 
 Quat Transform::rotation() const {
-  return parent_ ? (parent_->rotation() * localRotation_).Normalized() : localRotation_;
+  return world().rotation;
 }
 
 void Transform::SetRotation(Quat q) {
@@ -60,15 +75,17 @@ void Transform::SetLocalScale(Vec3 s) {
 }
 
 Vec3 Transform::lossyScale() const {
-  return parent_ ? Scale(parent_->lossyScale(), localScale_) : localScale_;
+  return world().scale;
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return position() + rotation() * Scale(lossyScale(), local);
+  const WorldPose& w = world();
+  return w.position + w.rotation * Scale(w.scale, local);
 }
 
-Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  return Unscale(Inverse(rotation()) * (world - position()), lossyScale());
+Vec3 Transform::InverseTransformPoint(Vec3 point) const {
+  const WorldPose& w = world();
+  return Unscale(Inverse(w.rotation) * (point - w.position), w.scale);
 }
 
 void Transform::LookAt(Vec3 target, Vec3 worldUp) {
@@ -171,6 +188,12 @@ void GameObject::SetActive(bool active) {
   activeSelf_ = active;
   Transform* p = transform_.parent();
   RefreshActiveInHierarchy(p ? p->gameObject().activeInHierarchy() : true);
+}
+
+void GameObject::SetName(std::string n) {
+  if (n == name_) return;
+  std::string old = std::exchange(name_, std::move(n));
+  scene_->OnRenamed(*this, old);
 }
 
 void GameObject::RefreshActiveInHierarchy(bool parentActive) {

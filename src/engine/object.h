@@ -63,6 +63,15 @@ class Transform {
   friend class Scene;
   void Touch();
 
+  // The pose in the world, worked out from the parents when first asked for
+  // after a change; a change of any parent grows this version too (Touch).
+  struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  const WorldPose& world() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
@@ -70,6 +79,8 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  mutable WorldPose world_;
+  mutable uint64_t worldVersion_ = ~uint64_t{0};
 };
 
 class GameObject {
@@ -80,7 +91,7 @@ class GameObject {
   GameObject& operator=(const GameObject&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string n) { name_ = std::move(n); }
+  void SetName(std::string n);
   const std::string& tag() const { return tag_; }
   void SetTag(std::string t) { tag_ = std::move(t); }
   bool CompareTag(std::string_view t) const { return tag_ == t; }

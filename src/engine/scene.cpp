@@ -26,6 +26,8 @@ Scene::~Scene() {
 GameObject& Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), nextId_++));
   GameObject& o = *objects_.back();
+  // Ids only grow, so appending keeps each name's list in creation order.
+  byName_[o.name()].push_back(&o);
   if (parent) o.transform().SetParent(parent, false);
   return o;
 }
@@ -37,6 +39,7 @@ GameObject& Scene::CloneRecursive(const GameObject& src, Transform* parent) {
   o.transform_.localPosition_ = src.transform().localPosition();
   o.transform_.localRotation_ = src.transform().localRotation();
   o.transform_.localScale_ = src.transform().localScale();
+  o.transform_.Touch();
   // Attach before the parent is set so that waking happens once, below.
   bool wasBuilding = building_;
   building_ = true;
@@ -82,10 +85,23 @@ void Scene::Destroy(GameObject& object) {
 }
 
 GameObject* Scene::Find(std::string_view name) const {
-  for (const auto& o : objects_) {
-    if (o->name() == name) return o.get();
-  }
-  return nullptr;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second.front();
+}
+
+void Scene::ForgetName(GameObject& o, const std::string& name) {
+  auto it = byName_.find(name);
+  if (it == byName_.end()) return;
+  std::erase(it->second, &o);
+  if (it->second.empty()) byName_.erase(it);
+}
+
+void Scene::OnRenamed(GameObject& o, const std::string& oldName) {
+  ForgetName(o, oldName);
+  std::vector<GameObject*>& list = byName_[o.name()];
+  auto at = std::lower_bound(list.begin(), list.end(), o.id(),
+                             [](const GameObject* a, uint64_t id) { return a->id() < id; });
+  list.insert(at, &o);
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
@@ -201,6 +217,7 @@ void Scene::DestroyNow(GameObject& root) {
     o->components_.clear();
     if (Transform* p = o->transform().parent()) std::erase(p->children_, &o->transform());
     o->transform_.parent_ = nullptr;
+    ForgetName(*o, o->name());
     std::erase_if(objects_, [o](const std::unique_ptr<GameObject>& u) { return u.get() == o; });
   }
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/object.h"
@@ -58,10 +59,12 @@ class Scene {
   // Lifecycle entry points used by GameObject.
   void OnAttached(Behaviour& b);
   void OnBecameActive(GameObject& o);
+  void OnRenamed(GameObject& o, const std::string& oldName);
 
  private:
   void Wake(Behaviour& b);
   void DestroyNow(GameObject& o);
+  void ForgetName(GameObject& o, const std::string& name);
   GameObject& CloneRecursive(const GameObject& src, Transform* parent);
 
   Runtime* runtime_;
@@ -70,6 +73,12 @@ class Scene {
   uint64_t nextId_ = 1;
   bool building_ = false;
   std::vector<std::unique_ptr<GameObject>> objects_;
+  // Objects by name, each list in creation order: Find is asked every frame.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Behaviour*> components_;  // creation order
   // The components whose class has the hook, in creation order: a frame walks
   // only these instead of every component of the scene.

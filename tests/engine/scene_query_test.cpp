@@ -31,6 +31,33 @@ TEST_F(SceneQuery, TagSearchKeepsCreationOrderAndSkipsHidden) {
   EXPECT_EQ(found, (std::vector<std::string>{"Slip", "Point", "MidOff", "Fine"}));
 }
 
+// Find gives the first object of that name in creation order, hidden or not,
+// through renames, copies and destruction.
+TEST_F(SceneQuery, FindByNameKeepsCreationOrderThroughRenamesAndDestroys) {
+  auto& first = s.CreateObject("Ball");
+  auto& second = s.CreateObject("Ball");
+  auto& older = s.CreateObject("Spare");
+  EXPECT_EQ(s.Find("Ball"), &first);
+  first.SetActive(false);
+  EXPECT_EQ(s.Find("Ball"), &first) << "hidden objects count";
+  first.SetName("OldBall");
+  EXPECT_EQ(s.Find("Ball"), &second);
+  EXPECT_EQ(s.Find("OldBall"), &first);
+  first.SetName("Ball");
+  EXPECT_EQ(s.Find("Ball"), &first) << "renamed back, it is first again";
+  auto& copy = s.Instantiate(older, {}, engine::Quat::Identity());
+  older.SetName("Gone");
+  EXPECT_EQ(s.Find("Spare"), &copy);
+  s.Destroy(first);
+  s.Destroy(copy);
+  EXPECT_EQ(s.Find("Ball"), &first) << "until the frame ends";
+  rt.Step(0.01f);
+  EXPECT_EQ(s.Find("Ball"), &second);
+  EXPECT_EQ(s.Find("Spare"), nullptr);
+  EXPECT_EQ(s.Find("Gone"), &older);
+  EXPECT_EQ(s.Find(""), nullptr);
+}
+
 TEST_F(SceneQuery, ComponentLookupsWalkTheHierarchy) {
   auto& root = s.CreateObject("root");
   auto& mid = s.CreateObject("mid", &root.transform());
@@ -76,6 +103,40 @@ TEST_F(SceneQuery, InstantiateCopiesConfigurationAndChildren) {
   EXPECT_EQ(copy.transform().childCount(), 1);
   EXPECT_EQ(copy.transform().parent(), &holder.transform());
   EXPECT_EQ(copy.transform().position(), (engine::Vec3{1, 2, 3}));
+}
+
+// World poses are read, then any link of the chain changes: every read after
+// it sees the change, however far down the chain it is asked for.
+TEST_F(SceneQuery, WorldPosesFollowEveryChangeUpTheChain) {
+  auto& root = s.CreateObject("root");
+  auto& mid = s.CreateObject("mid", &root.transform());
+  auto& leaf = s.CreateObject("leaf", &mid.transform());
+  auto& other = s.CreateObject("other");
+  mid.transform().SetLocalPosition({0, 0, 1});
+  leaf.transform().SetLocalPosition({1, 0, 0});
+  auto expect = [&](engine::Vec3 want, const char* after) {
+    engine::Vec3 p = leaf.transform().position();
+    EXPECT_NEAR(p.x, want.x, 1e-5) << after;
+    EXPECT_NEAR(p.y, want.y, 1e-5) << after;
+    EXPECT_NEAR(p.z, want.z, 1e-5) << after;
+  };
+  expect({1, 0, 1}, "at the start");
+  root.transform().SetPosition({0, 5, 0});
+  expect({1, 5, 1}, "the root moved");
+  root.transform().SetLocalScale({2, 2, 2});
+  expect({2, 5, 2}, "the root grew");
+  EXPECT_EQ(leaf.transform().lossyScale(), (engine::Vec3{2, 2, 2}));
+  mid.transform().SetLocalRotation(engine::Quat::Euler(0, 90, 0));
+  expect({0, 5, 0}, "the middle turned");
+  other.transform().SetPosition({10, 0, 0});
+  mid.transform().SetParent(&other.transform(), false);
+  expect({10, 0, 0}, "the middle changed parent");
+  other.transform().Translate({0, 1, 0}, engine::Space::World);
+  expect({10, 1, 0}, "the new parent moved");
+  auto& copy = s.Instantiate(mid, {3, 0, 0}, engine::Quat::Identity());
+  engine::Vec3 c = copy.transform().GetChild(0)->position();
+  EXPECT_NEAR(c.x, 4, 1e-5) << "a copy's child sits on the copy";
+  EXPECT_NEAR(c.z, 0, 1e-5);
 }
 
 TEST(Transform, EulerHelpersAndLookAt) {

@@ -33,6 +33,9 @@ void RemoveId(std::vector<BodyId>& ids, BodyId id) {
 World::World(Vec3 gravity) : impl_(std::make_unique<Impl>()) {
   UseAverageMaterials();
   impl_->world.setGravity(ToBt(gravity));
+  // Only moving bodies need their bounds refreshed each step; SetPose and Teleport refresh a
+  // body moved by hand, so the many resting ones (ground, stands, triggers) cost nothing.
+  impl_->world.setForceUpdateAllAabbs(false);
 }
 
 World::~World() {

@@ -1,0 +1,167 @@
+#!/usr/bin/env python3
+"""Merges the benchmark programs' JSON and the figures bench.sh measured itself
+(start-up, memory, sizes, instruction counts) into bench/results/latest.json,
+and prints one table of every figure against its target.
+
+usage: bench_report.py OUT.json EXTRA.json BENCH.json...
+EXTRA.json holds {"figures": {name: value}} written by bench.sh.
+"""
+import json
+import os
+import platform
+import sys
+
+
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown"
+
+
+def load_benchmarks(paths):
+    merged = {"context": None, "benchmarks": []}
+    for path in paths:
+        try:
+            with open(path) as f:
+                doc = json.load(f)
+        except (OSError, ValueError) as e:
+            print(f"bench_report: skipping {path}: {e}", file=sys.stderr)
+            continue
+        merged["context"] = merged["context"] or doc.get("context")
+        merged["benchmarks"] += doc.get("benchmarks", [])
+    return merged
+
+
+def medians(benchmarks):
+    """Per benchmark: real time in ns (median over repetitions) and its counters."""
+    out = {}
+    for b in benchmarks:
+        name = b.get("run_name", b["name"])
+        if b.get("error_occurred"):
+            continue
+        aggregate = b.get("aggregate_name")
+        if aggregate not in (None, "median"):
+            continue
+        if aggregate is None and name in out:
+            continue  # a median of the same run is preferred when there is one
+        scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
+        out[name] = dict(b, real_ns=b["real_time"] * scale)
+    return out
+
+
+def main():
+    out_path, extra_path, *bench_paths = sys.argv[1:]
+    merged = load_benchmarks(bench_paths)
+    runs = medians(merged["benchmarks"])
+    try:
+        with open(extra_path) as f:
+            extra = json.load(f).get("figures", {})
+    except (OSError, ValueError):
+        extra = {}
+
+    def ns(name):
+        r = runs.get(name)
+        return r["real_ns"] if r else None
+
+    def counter(name, key):
+        r = runs.get(name)
+        return r.get(key) if r else None
+
+    def ratio(a, b):
+        return a / b if a is not None and b else None
+
+    def per_step(frame):
+        return frame / 2 if frame is not None else None
+
+    wrapped, bare = ns("PhysicsStep/Wrapped"), ns("PhysicsStep/BareBullet")
+    frame, frame_bare = ns("CricketFrame/LiveDelivery"), ns("CricketFrame/BareBulletStep")
+    ir_frame, ir_bare = extra.get("callgrind_frame_ir"), extra.get("callgrind_bare_step_ir")
+    draw = "BM_DrawMatchFrame/1280/720/0"
+    # name, value, unit, target text, pass (None: no target)
+    rows = []
+
+    def row(name, value, unit, target=None, ok=None, digits=2):
+        rows.append((name, value, unit, target or "", ok if value is not None else None, digits))
+
+    def at_most(limit):
+        return lambda v: v <= limit
+
+    def add(name, value, unit, target=None, test=None, digits=2):
+        row(name, value, unit, target, test(value) if (test and value is not None) else None, digits)
+
+    add("physics step, engine world", per_us(wrapped), "us", digits=2)
+    add("physics step, bare Bullet", per_us(bare), "us", digits=2)
+    add("physics step: engine / bare Bullet", ratio(wrapped, bare), "x", "<= 1.3", at_most(1.3))
+    add("Cricket live-delivery frame (2 steps)", per_us(frame), "us")
+    add("bare Bullet step, same bodies", per_us(frame_bare), "us")
+    add("live frame / bare Bullet step", ratio(frame, frame_bare), "x", "<= 1.3", at_most(1.3))
+    add("live frame per step / bare step", ratio(per_step(frame), frame_bare), "x", "(info)")
+    add("live frame, instructions (callgrind)", ir_frame, "Ir", digits=0)
+    add("bare step, instructions (callgrind)", ir_bare, "Ir", digits=0)
+    add("live frame / bare step, instructions", ratio(ir_frame, ir_bare), "x", "<= 1.3",
+        at_most(1.3))
+    add("  per step, instructions", ratio(per_step(ir_frame), ir_bare), "x", "(info)")
+    add("Cricket scene loaded (file, build, wake)", per_ms(ns("SceneLoad/Cricket")), "ms", "< 50",
+        lambda v: v < 50)
+    add("Cricket built from its file alone", per_ms(ns("SceneLoad/CricketFileOnly")), "ms")
+    add("MainMenu scene loaded", per_ms(ns("SceneLoad/MainMenu")), "ms")
+    add("simulator speed, fixed-seed match", extra.get("sim_speed"), "x real time", ">= 2000",
+        lambda v: v >= 2000, digits=0)
+    add("process start to first menu frame", extra.get("first_menu_frame_ms"), "ms", "< 300",
+        lambda v: v < 300, digits=0)
+    add("match frame draw calls", counter(draw, "drawCalls"), "", "< 150", lambda v: v < 150, 0)
+    add("match frame triangles", counter(draw, "triangles"), "", "< 200000",
+        lambda v: v < 200000, 0)
+    add("match frame drawn, 1280x720 (llvmpipe)", per_ms(ns(draw)), "ms")
+    add("onewicket-sim peak memory, 50-over match", extra.get("sim_peak_mb"), "MB", "< 30",
+        lambda v: v < 30, 1)
+    add("onewicket peak memory, drawing a match", extra.get("game_peak_mb"), "MB", "< 150",
+        lambda v: v < 150, 1)
+    add("installed game: binaries + assets", extra.get("install_mb"), "MB", "< 10",
+        lambda v: v < 10, 2)
+    add("  binaries, stripped", extra.get("binaries_mb"), "MB", digits=2)
+    add("  assets/", extra.get("assets_mb"), "MB", digits=2)
+
+    machine = {
+        "nproc": os.cpu_count(),
+        "cpu": cpu_model(),
+        "load_average": os.getloadavg()[0] if hasattr(os, "getloadavg") else None,
+    }
+    figures = [
+        {"name": n.strip(), "value": v, "unit": u, "target": t, "pass": ok}
+        for (n, v, u, t, ok, _) in rows
+    ]
+    merged["machine"] = machine
+    merged["figures"] = figures
+    with open(out_path, "w") as f:
+        json.dump(merged, f, indent=1)
+
+    width = max(len(r[0]) for r in rows)
+    print()
+    print(f"{machine['nproc']} CPUs, {machine['cpu']}, load average {machine['load_average']:.1f}")
+    print(f"{'figure':<{width}}  {'value':>12}  {'unit':<11} {'target':<9} ")
+    print("-" * (width + 40))
+    missed = 0
+    for name, value, unit, target, ok, digits in rows:
+        text = "n/a" if value is None else f"{value:,.{digits}f}"
+        verdict = "" if ok is None else ("ok" if ok else "MISSED")
+        missed += ok is False
+        print(f"{name:<{width}}  {text:>12}  {unit:<11} {target:<9} {verdict}")
+    print(f"\nwrote {out_path}; {missed} figure(s) missed their target")
+
+
+def per_us(v):
+    return v / 1e3 if v is not None else None
+
+
+def per_ms(v):
+    return v / 1e6 if v is not None else None
+
+
+if __name__ == "__main__":
+    main()
