@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/builtins.h"
 #include "engine/physics_components.h"
@@ -46,6 +47,16 @@ bool Runtime::HasCurrent() {
 
 void Runtime::Step(float realDt) {
   float dt = std::clamp(realDt, 0.0f, kMaxFrameTime);
+  if (dt <= kStallFrame) return Frame(dt);
+  // A stalled frame is played as frames of the simulator's length: game code that looks once a
+  // frame (a swing when the ball is near, a batsman reaching the crease) then sees the ball on
+  // its way instead of a third of a second further on, and the stall changes nothing.
+  const int frames = static_cast<int>(std::ceil(dt / kFixedFrame - 1e-3f));
+  const float each = dt / static_cast<float>(frames);
+  for (int i = 0; i < frames; ++i) Frame(each);
+}
+
+void Runtime::Frame(float dt) {
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
   time_.time += time_.deltaTime;

@@ -27,6 +27,8 @@ class Physics;
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A stalled frame counts for at most this much game time, so physics never spirals.
 constexpr float kMaxFrameTime = 1.0f / 3.0f;
+// A frame longer than this is a stall, played as frames of kFixedFrame or less.
+constexpr float kStallFrame = 2 * kFixedFrame + 1e-5f;
 
 struct Time {
   // Scaled frame time; inside FixedUpdate and physics events it is the fixed step.
@@ -73,7 +75,9 @@ class Runtime {
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 s) { screenSize_ = s; }
 
-  // One frame of `realDt` seconds (clamped); see DESIGN for the order of its steps.
+  // One frame of `realDt` seconds (clamped); see DESIGN for the order of its steps. A stall
+  // (longer than kStallFrame) runs as several frames of at most kFixedFrame, input polled by
+  // the first of them.
   void Step(float realDt);
   void RunFrames(int frames, float dt = kFixedFrame);
   void RunSeconds(float seconds, float dt = kFixedFrame);
@@ -90,6 +94,8 @@ class Runtime {
     Runtime* previous;
     ~CurrentGuard();
   };
+  void Frame(float dt);
+
   CurrentGuard guard_;
   RuntimeConfig config_;
   Time time_;

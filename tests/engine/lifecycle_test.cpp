@@ -143,6 +143,30 @@ TEST_F(Lifecycle, FixedStepsFollowScaledTime) {
   EXPECT_EQ(fixedCount(), 40) << "a stalled frame is clamped to a third of a second";
 }
 
+// Game code that looks once a frame must see a stall's time pass in frames of
+// the usual length, not as one jump.
+TEST_F(Lifecycle, AStalledFrameIsPlayedAsFramesOfTheUsualLength) {
+  struct FrameTimes : engine::Behaviour {
+    std::vector<float> seen;
+    void Update() { seen.push_back(engine::time().deltaTime); }
+  };
+  auto& c = rt.scene().CreateObject("a").AddComponent<FrameTimes>();
+  rt.Step(engine::kFixedFrame);
+  rt.Step(2 * engine::kFixedFrame);
+  ASSERT_EQ(c.seen.size(), 2u) << "two frames' worth is no stall";
+  c.seen.clear();
+  const double before = rt.time().time;
+  const uint64_t frames = rt.time().frameCount;
+  rt.Step(5.0f);
+  EXPECT_EQ(c.seen, std::vector<float>(20, engine::kFixedFrame));
+  EXPECT_NEAR(rt.time().time - before, engine::kMaxFrameTime, 1e-5);
+  EXPECT_EQ(rt.time().frameCount, frames + 20);
+  c.seen.clear();
+  rt.Step(0.05f);
+  EXPECT_EQ(c.seen.size(), 3u);
+  EXPECT_NEAR(c.seen[0] * 3, 0.05f, 1e-6f);
+}
+
 TEST(FramePacer, CarriesRemaindersAndDropsThemOnPause) {
   engine::FramePacer p(0.01);
   EXPECT_EQ(p.Advance(1.0 / 60), 1);
