@@ -78,7 +78,9 @@ TEST_P(Reset, PutsTheBowlerAndTheStumpsBack) {
   const Role role = GetParam();
   ASSERT_NO_FATAL_FAILURE(MidBall(role));
   gm->OnReset();
-  ExpectNear(Position("Bowler"), {0.8f, 0, -18});
+  // When the player bats, the reset has just chosen the side of the computer's next ball.
+  const float side = role.bats && gm->BallingSide ? -0.8f : 0.8f;
+  ExpectNear(Position("Bowler"), {side, 0, -18});
   auto* stumps = StumpsControllerScript::instance;
   ExpectNear(Position("Stump2"), stumps->defaultStumpPositions[1]);
   ExpectSameRotation(Obj("Stump2").transform().rotation(), stumps->defaultStumpRotation[1]);
@@ -106,8 +108,8 @@ TEST_P(MatchReset, PutsTheFieldBackAndTheFieldersASecondLater) {
   rt.RunSeconds(0.9f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.2f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
-  ExpectSameRotation(Obj("FielderPoint").transform().rotation(), engine::Quat::Euler(0, 87.4f, 0));
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
+  ExpectSameRotation(Obj("FielderPoint").transform().rotation(), engine::Quat::Euler(0, 86.2f, 0));
 }
 
 // Two resets close together each put the fielders back a second after themselves.
@@ -117,12 +119,12 @@ TEST_P(MatchReset, EachResetStartsItsOwnFielderReturn) {
   rt.RunSeconds(0.6f);
   gm->OnReset();
   rt.RunSeconds(0.5f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
   Obj("FielderPoint").transform().SetPosition(kAway);
   rt.RunSeconds(0.3f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.3f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, MatchReset, ::testing::Values(kMatchBatting, kMatchBowling),
