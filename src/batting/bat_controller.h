@@ -1,5 +1,11 @@
 // The bat: its speed, elevation, place across the crease, and the moment and
 // direction of the swing, for the batting player and the computer batsman.
+// Defined by subject:
+//   bat_controller.cpp  creation, the frame steps of both batsmen, the swing, reset, elevation
+//   bat_draws.cpp       the per-ball draws: swing distance and bat speed
+//   bat_fields.cpp      the scene configuration and the operations controls may call
+// The scene's bat is the controller's child; when it carries a blade body the
+// swing puts that body against the ball (bat_blade.h).
 #pragma once
 
 #include "engine/behaviour.h"
@@ -60,4 +66,8 @@ class BatControllerScript : public engine::Behaviour {
   bool isBatSwinged = false;
   engine::Vec3 StartPosition;
   bool BattingOneTimePlayAI = false;
+  // The bat's place under the controller when created: the guard it goes back to.
+  engine::Vec3 batGuardPosition;
+
+  void ShowDebugMarkers();
 };

@@ -126,6 +126,11 @@ void RigidBody::SetRotation(Quat q) {
   PhysicsOf(*this).world().SetPose(Body(), transform().position(), q);
 }
 
+void RigidBody::Teleport(Vec3 p, Quat q) {
+  transform().SetPositionAndRotation(p, q);
+  if (Collider* c = GetComponent<Collider>()) PhysicsOf(*this).Teleport(*c);
+}
+
 // ---- Physics ----
 
 Physics::Physics() = default;
@@ -160,6 +165,18 @@ void Physics::Remove(Collider& c) {
   if (c.body_) world_.Destroy(c.body_);
   c.body_ = 0;
   std::erase_if(entries_, [&](const Entry& e) { return e.collider == &c; });
+}
+
+void Physics::Teleport(Collider& c) {
+  physics::BodyId id = EnsureBody(c);
+  const Transform& t = c.transform();
+  world_.Teleport(id, t.position(), t.rotation());
+  // Already where the transform is: the next step must not sweep it again.
+  for (Entry& e : entries_) {
+    if (e.collider != &c) continue;
+    e.syncedPosition = t.position();
+    e.syncedRotation = t.rotation();
+  }
 }
 
 Physics::Entry* Physics::Find(physics::BodyId id) {

@@ -76,6 +76,9 @@ class RigidBody : public Behaviour {
   // Moves body and transform together, at once.
   void SetPosition(Vec3 p);
   void SetRotation(Quat q);
+  // Moves body and transform together, at once; a kinematic body lands at rest
+  // instead of sweeping there, so it carries no speed into what it touches.
+  void Teleport(Vec3 p, Quat q);
   Vec3 position() const;
   bool sleeping() const;
 
@@ -102,6 +105,8 @@ class Physics {
 
   physics::BodyId EnsureBody(Collider& c);
   void Remove(Collider& c);
+  // Puts the collider's body where its transform now is without a sweep.
+  void Teleport(Collider& c);
   int stepCount() const { return stepCount_; }
 
  private:

@@ -2,6 +2,7 @@
 // the end of the innings.
 #include <string>
 
+#include "batting/bat_controller.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
@@ -10,7 +11,8 @@ void GameManager::Update() {
   if (singleRun) RunningStep();
   // Practice has no computer batting, no texts and no innings end.
   if (MainMenu::practiceMode) return;
-  // next: bat controller BattingAutomatic when the player bowls (battingValueToCheck false)
+  if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
+    BatControllerScript::instance->BattingAutomatic();
   if (overToShow)
     overToShow->text = "Overs: " + std::to_string(overs) + "." + std::to_string(BallInOver);
   totalRuns();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ball/ball_controller.h"
+#include "batting/bat_controller.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/render_model.h"
@@ -164,10 +165,10 @@ void GameManager::OnReset() {
       disableAllRunningButtons();
       resetKeeperPosition();
       StartCoroutine(FielderReset());
-      // next: bat controller ResetBat
+      if (BatControllerScript::instance) BatControllerScript::instance->ResetBat();
       ResetSecondBatsman();
     } else if (playerBats) {
-      // next: bat controller ResetBat
+      if (BatControllerScript::instance) BatControllerScript::instance->ResetBat();
     }
     if (CameraControllerScript::instance) CameraControllerScript::instance->ResetCamera();
     if (StumpsControllerScript::instance) StumpsControllerScript::instance->ResetStumps();

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "batting/bat_controller.h"
+#include "batting/bat_swipe_panel.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -48,6 +50,8 @@ inline std::string RoleName(const ::testing::TestParamInfo<Role>& info) {
 inline void ResetClassWideState() {
   MainMenu::ResetMatchSettings();
   GameManager::instance = nullptr;
+  BatControllerScript::instance = nullptr;
+  BatSwipePanelScript::instance = nullptr;
   GameManager::ThrowButtonPressed = false;
   GameManager::oneTimeWicketTaken = false;
   GameManager::isBatPannelSwiped = false;

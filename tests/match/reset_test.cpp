@@ -78,7 +78,9 @@ TEST_P(Reset, PutsTheBowlerAndTheStumpsBack) {
   const Role role = GetParam();
   ASSERT_NO_FATAL_FAILURE(MidBall(role));
   gm->OnReset();
-  ExpectNear(Position("Bowler"), {0.8f, 0, -18});
+  // When the player bats, the reset has just chosen the side of the computer's next ball.
+  const float side = role.bats && gm->BallingSide ? -0.8f : 0.8f;
+  ExpectNear(Position("Bowler"), {side, 0, -18});
   auto* stumps = StumpsControllerScript::instance;
   ExpectNear(Position("Stump2"), stumps->defaultStumpPositions[1]);
   ExpectSameRotation(Obj("Stump2").transform().rotation(), stumps->defaultStumpRotation[1]);

@@ -172,6 +172,22 @@ void World::SetPose(BodyId id, Vec3 position, Quat rotation) {
   impl_->world.updateSingleAabb(&rigid);
 }
 
+void World::Teleport(BodyId id, Vec3 position, Quat rotation) {
+  Body* b = impl_->Find(id);
+  if (!b) return;
+  if (b->kind != BodyKind::Kinematic) return SetPose(id, position, rotation);
+  btTransform t = ToBt(position, rotation);
+  btRigidBody& rigid = *b->rigid;
+  // With both transforms equal the step derives no velocity from the jump.
+  rigid.setWorldTransform(t);
+  rigid.setInterpolationWorldTransform(t);
+  rigid.setLinearVelocity(btVector3(0, 0, 0));
+  rigid.setAngularVelocity(btVector3(0, 0, 0));
+  rigid.setInterpolationLinearVelocity(btVector3(0, 0, 0));
+  rigid.setInterpolationAngularVelocity(btVector3(0, 0, 0));
+  impl_->world.updateSingleAabb(&rigid);
+}
+
 Vec3 World::Position(BodyId id) const {
   Body* b = impl_->Find(id);
   return b ? FromBt(b->rigid->getWorldTransform().getOrigin()) : Vec3{};

@@ -41,6 +41,9 @@ class World {
   // Dynamic and static bodies jump there with their velocity kept. A kinematic body is swept
   // there during the next Step, so it pushes what lies on its way like a swung bat.
   void SetPose(BodyId id, Vec3 position, Quat rotation);
+  // Like SetPose, but a kinematic body lands there at rest instead of being swept: it pushes
+  // nothing it arrives against, though it touches it.
+  void Teleport(BodyId id, Vec3 position, Quat rotation);
   Vec3 Position(BodyId id) const;
   Quat Rotation(BodyId id) const;
 

@@ -1,0 +1,21 @@
+#include "batting/batting_ball_delay_manager.h"
+
+#include "engine/object.h"
+
+void BattingBallDelayManager::Fields(engine::FieldSet<BattingBallDelayManager>& f) {
+  f("Msg", &BattingBallDelayManager::Msg);
+}
+
+namespace {
+constexpr float kMessageSeconds = 3;
+}
+
+void BattingBallDelayManager::DealyManager() {
+  StartCoroutine(ShowMessage());
+}
+
+engine::Coroutine BattingBallDelayManager::ShowMessage() {
+  if (Msg) Msg->SetActive(true);
+  co_await engine::WaitForSeconds{kMessageSeconds};
+  if (Msg) Msg->SetActive(false);
+}
