@@ -1,7 +1,6 @@
 #include "batting/batting_components.h"
 
 #include "batting/bat_controller.h"
-#include "batting/bat_meter_sweep.h"
 #include "batting/bat_swipe_panel.h"
 #include "batting/batsman.h"
 #include "batting/batting_ball_delay_manager.h"
@@ -15,5 +14,4 @@ void RegisterBattingComponents(engine::ComponentRegistry& registry) {
   registry.Register<BatControllerScript>();
   registry.Register<BatSwipePanelScript>();
   registry.Register<BattingBallDelayManager>();
-  registry.Register<BatMeterSweep>();
 }

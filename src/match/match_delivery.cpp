@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "batting/bat_controller.h"
 #include "engine/format.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -106,11 +107,11 @@ void GameManager::ThrowTheBall() {
   }
   if (playerBats) {
     Show(LoftButton, false);
-    // next: bat controller setBatSpeed (the batting player's bat-speed meter)
+    if (BatControllerScript::instance) BatControllerScript::instance->setBatSpeed();
   } else {
     CountBall();
     if (!practice) {
-      // next: bat controller SetAutomaticBallingSpeed (the computer batsman's bat speed)
+      if (BatControllerScript::instance) BatControllerScript::instance->SetAutomaticBallingSpeed();
     }
     Show(BAllingPanel, false);
   }

@@ -33,8 +33,7 @@ class BallScene : public match_test::CricketScene {
   // No instance of this scene may outlive it for the tests that follow.
   ~BallScene() override { match_test::ResetClassWideState(); }
 
-  // A match with the intro played; the player bats, so no computer swings at
-  // the test's deliveries.
+  // A match with the intro played, the player batting unless told otherwise.
   void StartMatch(const match_test::Role& role = match_test::kMatchBatting) {
     ASSERT_NO_FATAL_FAILURE(LoadAndStart(role));
     PlayIntro();
@@ -51,6 +50,9 @@ class BallScene : public match_test::CricketScene {
     // Only the reset clears it: its clearing marks the end of the ball, also
     // once the innings has ended.
     GameManager::isBatPannelSwiped = true;
+    // Neither batsman swings at the test's own balls: the bat counts as swung
+    // until the reset that ends the ball.
+    if (BatControllerScript::instance) BatControllerScript::instance->SetIsBatSwinged(true);
     gm->co = gm->StartCoroutine(FallbackReset(gm, gm->nextBallduration + 1));
   }
 

@@ -20,18 +20,20 @@ class Fielding : public BallScene {
 TEST_F(Fielding, NearestFielderChasesAndTheFirstListedOnATie) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   const Vec3 midOn = Position("FielderMidOn");
+  const Vec3 midOff = Position("FielderMidOff");
+  const Vec3 between = (midOn + midOff) * 0.5f;
   // Held still, low and far from the striker, halfway between the two.
-  Strike(Kind::Legal, {0, 0.1f, -6}, {});
+  Strike(Kind::Legal, {between.x, 0.1f, between.z}, {});
   ball->rb->SetUseGravity(false);
   rt.RunFrames(1);
   EXPECT_EQ(ball->fielderObject, Fielder("FielderMidOff"));
   EXPECT_TRUE(Flag("FielderMidOff", "run"));
   EXPECT_FALSE(Flag("FielderMidOff", "idle"));
-  EXPECT_GT(Position("FielderMidOff").x, -8) << "runs at the ball";
+  EXPECT_GT(Position("FielderMidOff").x, midOff.x) << "runs at the ball";
   match_test::ExpectNear(Position("FielderMidOn"), midOn);
 
   // Nearer mid-on now: he takes over and mid-off stands.
-  Launch({3, 0.1f, -6}, {}, false);
+  Launch({between.x + 3, 0.1f, between.z}, {}, false);
   rt.RunFrames(1);
   EXPECT_EQ(ball->fielderObject, Fielder("FielderMidOn"));
   EXPECT_EQ(ball->OldChasingFielder, Fielder("FielderMidOn"));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bat_fixture.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_rect.h"
 #include "match/cricket_fixture.h"
 
@@ -57,6 +58,16 @@ class BatScene : public match_test::CricketScene {
     return n;
   }
 
+  void Tap(const char* control) {
+    const Vec2 at = engine::ScreenCenter(Obj(control));
+    rt.input().TouchDown(0, at);
+    rt.RunFrames(1);
+    rt.input().TouchUp(0, at);
+    rt.RunFrames(1);
+  }
+  // The release control of the player's role; the ball leaves 3 s later.
+  void Release(const Role& role) { Tap(role.bats ? "playbutton" : "BowlButton"); }
+
   // A finger on the bat panel, from its middle by `by`.
   void DragOnTheBatPanel(Vec2 by) {
     const Vec2 press = engine::ScreenCenter(Obj("BatSwipePanel"));
@@ -72,7 +83,7 @@ class BatScene : public match_test::CricketScene {
 
   // Runs until the bat has swung or the ball is well past the striker.
   void PlayTheBall() {
-    for (int frame = 0; frame < 180 && !bat->IsBatSwinged(); ++frame) {
+    for (int frame = 0; frame < 300 && !bat->IsBatSwinged(); ++frame) {
       rt.RunFrames(1);
       furthest = std::max(furthest, BallAt().z);
     }
@@ -92,8 +103,16 @@ TEST_F(BatScene, PlayersArmedDragDrivesTheDeliveryWhereTheDragPointed) {
   ASSERT_TRUE(GameManager::isBatPannelSwiped);
   ASSERT_NEAR(bat->BattingTimeSwappedPanelValue, -90, 1e-3f);
 
-  ball->ThrowBall();
+  Release(match_test::kMatchBatting);
+  // The release took the power meter's value, which holds from now on.
+  const float power = Obj("BatPowerFill").GetComponent<engine::Image>()->fillAmount();
+  EXPECT_FLOAT_EQ(bat->BatSpeed(), power * 10 + 9);
+  EXPECT_FALSE(Shown("playbutton"));
+  EXPECT_TRUE(Shown("Message")) << "wait for the bowler";
+  rt.RunSeconds(2.5f);
+  EXPECT_FALSE(ball->IsBallThrown());
   PlayTheBall();
+  EXPECT_FALSE(Shown("Message")) << "gone as the ball left the hand";
 
   ASSERT_TRUE(bat->IsBatSwinged());
   EXPECT_GE(BallAt().z, 19);
@@ -103,6 +122,9 @@ TEST_F(BatScene, PlayersArmedDragDrivesTheDeliveryWhereTheDragPointed) {
   EXPECT_EQ(StrikerAnimator().history().back().name, "Right");
   const Vec3 launch = BallBody().velocity();
   EXPECT_GT(Horizontal(launch).x, 0.99f) << "away to the right, along +x";
+  // Half the delivery's speed plus the bat's, on the 1 kg ball.
+  EXPECT_NEAR(launch.Length(), ball->ballSpeed * 0.5f + bat->BatSpeed(), 1e-3f);
+  EXPECT_FLOAT_EQ(Obj("BatPowerFill").GetComponent<engine::Image>()->fillAmount(), power);
   EXPECT_TRUE(CameraControllerScript::isBallHit) << "the camera follows the stroke";
 
   // The blade met the ball, and did not disturb the stroke.
@@ -110,24 +132,6 @@ TEST_F(BatScene, PlayersArmedDragDrivesTheDeliveryWhereTheDragPointed) {
   EXPECT_EQ(probe->touches, 1);
   EXPECT_NEAR(BallBody().velocity().x, launch.x, 1e-3f);
   EXPECT_NEAR(BallBody().velocity().z, launch.z, 1e-3f);
-}
-
-TEST_F(BatScene, PlayPressAsksThePlayerToWaitUntilTheBallLeaves) {
-  ASSERT_NO_FATAL_FAILURE(ReadyForTheFirstBall(match_test::kMatchBatting, 19));
-  ASSERT_FALSE(Shown("Message"));
-  const Vec2 play = engine::ScreenCenter(Obj("playbutton"));
-  rt.input().TouchDown(0, play);
-  rt.RunFrames(1);
-  rt.input().TouchUp(0, play);
-  rt.RunFrames(1);
-
-  EXPECT_FALSE(Shown("playbutton"));
-  EXPECT_TRUE(Shown("PlayeSwipe"));
-  EXPECT_TRUE(Shown("Message"));
-  rt.RunSeconds(2.9f);
-  EXPECT_TRUE(Shown("Message"));
-  rt.RunSeconds(0.2f);
-  EXPECT_FALSE(Shown("Message")) << "gone as the ball leaves the hand";
 }
 
 // Where the ball pitches across the pitch, and what it does at the crease.
@@ -152,7 +156,7 @@ TEST_P(LeftBall, PassesTheRaisedBatUntouched) {
     stumps.push_back(&Obj(name).AddComponent<TouchProbe>());
   PitchAt(c.markerX, c.markerZ);
 
-  ball->ThrowBall();
+  Release(match_test::kMatchBatting);
   PlayTheBall();
   EXPECT_TRUE(ball->firstBounce) << "pitched";
   for (TouchProbe* s : stumps) stumpTouches += s->touches;
@@ -175,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LeftBall,
 
 TEST_F(BatScene, ComputerSwingingLateMissesAndTheBallPassesUntouched) {
   ASSERT_NO_FATAL_FAILURE(ReadyForTheFirstBall(match_test::kMatchBowling, 20.7f));
-  ball->ThrowBall();
+  Release(match_test::kMatchBowling);
   PlayTheBall();
 
   ASSERT_TRUE(bat->IsBatSwinged());
@@ -192,7 +196,7 @@ TEST_F(BatScene, ComputerSwingingLateMissesAndTheBallPassesUntouched) {
 TEST_F(BatScene, ComputerStepsAcrossToTheLineAndStrikesAlongItsBat) {
   ASSERT_NO_FATAL_FAILURE(ReadyForTheFirstBall(match_test::kMatchBowling, 19));
   ball->SwitchSide(true);  // from the left: the ball's line crosses to +x at the crease
-  ball->ThrowBall();
+  Release(match_test::kMatchBowling);
   PlayTheBall();
 
   ASSERT_TRUE(bat->IsBatSwinged());

@@ -108,8 +108,8 @@ TEST_P(MatchReset, PutsTheFieldBackAndTheFieldersASecondLater) {
   rt.RunSeconds(0.9f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.2f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
-  ExpectSameRotation(Obj("FielderPoint").transform().rotation(), engine::Quat::Euler(0, 87.4f, 0));
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
+  ExpectSameRotation(Obj("FielderPoint").transform().rotation(), engine::Quat::Euler(0, 86.2f, 0));
 }
 
 // Two resets close together each put the fielders back a second after themselves.
@@ -119,12 +119,12 @@ TEST_P(MatchReset, EachResetStartsItsOwnFielderReturn) {
   rt.RunSeconds(0.6f);
   gm->OnReset();
   rt.RunSeconds(0.5f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
   Obj("FielderPoint").transform().SetPosition(kAway);
   rt.RunSeconds(0.3f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.3f);
-  ExpectNear(Position("FielderPoint"), {-22, 0, 19});
+  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, MatchReset, ::testing::Values(kMatchBatting, kMatchBowling),

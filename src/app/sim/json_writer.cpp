@@ -1,0 +1,108 @@
+#include "app/sim/json_writer.h"
+
+#include <cstdio>
+
+namespace sim {
+
+std::string JsonEscape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+          out += buf;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out;
+}
+
+void JsonWriter::BeforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (levels_.empty()) return;
+  Level& l = levels_.back();
+  if (!l.empty) out_ += l.compact ? ", " : ",";
+  if (!l.compact) {
+    out_ += '\n';
+    out_.append(2 * levels_.size(), ' ');
+  }
+  l.empty = false;
+}
+
+void JsonWriter::Open(char bracket, bool compact) {
+  BeforeValue();
+  out_ += bracket;
+  // Inside a one-line container everything stays on the line.
+  bool inCompact = !levels_.empty() && levels_.back().compact;
+  levels_.push_back({compact || inCompact});
+}
+
+void JsonWriter::Close(char bracket) {
+  Level l = levels_.back();
+  levels_.pop_back();
+  if (!l.compact && !l.empty) {
+    out_ += '\n';
+    out_.append(2 * levels_.size(), ' ');
+  }
+  out_ += bracket;
+  if (levels_.empty()) out_ += '\n';
+}
+
+void JsonWriter::Key(std::string_view key) {
+  BeforeValue();
+  out_ += '"';
+  out_ += JsonEscape(key);
+  out_ += "\": ";
+  afterKey_ = true;
+}
+
+void JsonWriter::Raw(std::string_view s) {
+  BeforeValue();
+  out_ += s;
+}
+
+void JsonWriter::String(std::string_view s) {
+  Raw("\"" + JsonEscape(s) + "\"");
+}
+
+void JsonWriter::Int(long long v) {
+  Raw(std::to_string(v));
+}
+
+void JsonWriter::Number(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  Raw(buf);
+}
+
+void JsonWriter::Bool(bool v) {
+  Raw(v ? "true" : "false");
+}
+
+void JsonWriter::Null() {
+  Raw("null");
+}
+
+}  // namespace sim

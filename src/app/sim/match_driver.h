@@ -1,0 +1,25 @@
+// Plays one match headless: a fresh runtime, the menu and match scenes, the
+// bots at the controls and the observer writing it down, 1/60 s a frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "app/sim/match_record.h"
+#include "app/sim/sim_options.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace sim {
+
+// Deliveries a practice session lasts: practice never ends by itself.
+constexpr int kPracticeBalls = 6;
+
+// Looks at the game after every frame; true stops the match there (for tests).
+using FrameWatcher = std::function<bool(engine::Runtime&)>;
+
+MatchRecord PlayMatch(const SimOptions& options, uint64_t seed, const FrameWatcher& watch = {});
+
+}  // namespace sim

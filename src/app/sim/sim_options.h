@@ -1,0 +1,33 @@
+// The simulator's command line.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sim {
+
+struct SimOptions {
+  int mode = 1;
+  int oversIndex = 0;
+  int difficulty = 1;
+  bool wantBat = true;
+  uint64_t seed = 1;
+  int matches = 1;
+  float botSkill = 0.7f;
+  bool json = false;
+  // Simulated seconds a match may last; 0 leaves it to the match's length.
+  double maxSeconds = 0;
+  // Empty: the assets the program was built with.
+  std::string assetsDir;
+};
+
+struct ParseResult {
+  std::optional<SimOptions> options;  // empty when the program should stop
+  int exitCode = 0;                   // 0 after --help, 2 for a bad command line
+  std::string output;                 // help text or the reason for refusing
+};
+
+ParseResult ParseSimOptions(int argc, const char* const* argv);
+
+}  // namespace sim

@@ -1,0 +1,85 @@
+// The command line: what each flag sets, and the refusals with status 2.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/sim/sim_options.h"
+
+namespace {
+
+sim::ParseResult Parse(std::vector<std::string> args) {
+  args.insert(args.begin(), "onewicket-sim");
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  return sim::ParseSimOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(SimOptions, DefaultsPlayOneMediumQuickInningsOfOneOverBatting) {
+  sim::ParseResult r = Parse({});
+  ASSERT_TRUE(r.options);
+  EXPECT_EQ(r.options->mode, 1);
+  EXPECT_EQ(r.options->oversIndex, 0);
+  EXPECT_EQ(r.options->difficulty, 1);
+  EXPECT_TRUE(r.options->wantBat);
+  EXPECT_EQ(r.options->matches, 1);
+  EXPECT_FALSE(r.options->json);
+  EXPECT_EQ(r.options->maxSeconds, 0);
+}
+
+TEST(SimOptions, EveryFlagReachesItsSetting) {
+  sim::ParseResult r = Parse({"--mode", "5", "--overs", "3", "--difficulty", "2", "--role", "bowl",
+                              "--seed", "99", "--matches", "4", "--bot-skill", "0.25", "--json",
+                              "--max-seconds", "900", "--assets", OWC_ASSETS_DIR});
+  ASSERT_TRUE(r.options) << r.output;
+  const sim::SimOptions& o = *r.options;
+  EXPECT_EQ(o.mode, 5);
+  EXPECT_EQ(o.oversIndex, 3);
+  EXPECT_EQ(o.difficulty, 2);
+  EXPECT_FALSE(o.wantBat);
+  EXPECT_EQ(o.seed, 99u);
+  EXPECT_EQ(o.matches, 4);
+  EXPECT_FLOAT_EQ(o.botSkill, 0.25f);
+  EXPECT_TRUE(o.json);
+  EXPECT_EQ(o.maxSeconds, 900);
+  EXPECT_EQ(o.assetsDir, OWC_ASSETS_DIR);
+}
+
+TEST(SimOptions, HelpStopsWithStatusZero) {
+  sim::ParseResult r = Parse({"--help"});
+  EXPECT_FALSE(r.options);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.output.find("--bot-skill"), std::string::npos);
+}
+
+TEST(SimOptions, BadCommandLinesAreRefusedWithStatusTwoAndTheReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mentions;
+  };
+  const Case cases[] = {
+      {{"--mode", "6"}, "--mode"},
+      {{"--mode", "-1"}, "--mode"},
+      {{"--mode", "one"}, "--mode"},
+      {{"--overs", "6"}, "--overs"},
+      {{"--difficulty", "3"}, "--difficulty"},
+      {{"--role", "keep"}, "--role"},
+      {{"--seed", "-4"}, "--seed"},
+      {{"--matches", "0"}, "--matches"},
+      {{"--bot-skill", "1.5"}, "--bot-skill"},
+      {{"--max-seconds", "0"}, "--max-seconds"},
+      {{"--assets", "/no/such/folder"}, "--assets"},
+      {{"--mode"}, "--mode"},
+      {{"--speed", "3"}, "--speed"},
+      {{"extra"}, "extra"},
+  };
+  for (const Case& c : cases) {
+    sim::ParseResult r = Parse(c.args);
+    SCOPED_TRACE(c.args.front());
+    EXPECT_FALSE(r.options);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find(c.mentions), std::string::npos) << r.output;
+  }
+}
+
+}  // namespace
