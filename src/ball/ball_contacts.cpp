@@ -82,8 +82,11 @@ void BallControllerScript::OnTriggerExit(engine::Collider& other) {
   }
 
   // One boundary a delivery, of every kind. groundBounce only grows after a
-  // hit, so an unhit ball leaving the field counts six.
-  if (volume.CompareTag("Boundry") && GameManager::ThrowButtonPressed && boundryHitCheck == 0) {
+  // hit, so an unhit ball leaving the field counts six. A ball on which a
+  // wicket has fallen is dead: it scores nothing more, whatever it strikes on
+  // its way (a throw onto the stumps counts as bowled and may fly on).
+  if (volume.CompareTag("Boundry") && GameManager::ThrowButtonPressed && boundryHitCheck == 0 &&
+      !GameManager::oneTimeWicketTaken) {
     gm->runButonHide();
     StopFallbackReset();
     if (groundBounce == 0) {

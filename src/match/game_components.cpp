@@ -2,6 +2,7 @@
 
 #include "ball/ball_controller.h"
 #include "batting/batting_components.h"
+#include "bowling/canvas_manager.h"
 #include "bowling/speed_meter_sweep.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<BallControllerScript>();
   registry.Register<translateobject>();
   registry.Register<SpeedMeterSweep>();
+  registry.Register<CanvasManagerScript>();
   registry.Register<AudioManagerScript>();
   registry.Register<StumpsControllerScript>();
   registry.Register<checkIfAninmationStart>();

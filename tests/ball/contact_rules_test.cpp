@@ -187,5 +187,18 @@ TEST_F(ContactRules, OnlyTheFirstExitOverTheRopeScores) {
   ExpectEndsWithin(9);
 }
 
+TEST_F(ContactRules, ADeadBallScoresNoBoundary) {
+  ASSERT_NO_FATAL_FAILURE(StartMatch());
+  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {0, 10, -35});
+  // A wicket falls on the ball before it reaches the rope.
+  GameManager::oneTimeWicketTaken = true;
+  RunUntil([&] { return ball->transform().position().z < -60; }, 4);
+  ASSERT_LT(ball->transform().position().z, -60) << "the ball left the field";
+  EXPECT_EQ(gm->sixes + gm->fours, 0);
+  EXPECT_EQ(BallControllerScript::boundryHitCheck, 0);
+  // The fallback reset still ends it.
+  ExpectEndsWithin(gm->nextBallduration + 1);
+}
+
 }  // namespace
 }  // namespace ball_test

@@ -69,8 +69,8 @@ TEST_P(StartStep, ClearsThePerBallStateAndZeroesTheCountersOnlyInAMatch) {
                     gm->WideBallScore, gm->NoBallScore})
     EXPECT_EQ(value, counters);
   // The total is always recomputed from the counters it is made of.
-  EXPECT_EQ(gm->runs, 6 * gm->sixes + 4 * gm->fours + gm->RunningScore + gm->WideBallScore +
-                          gm->NoBallScore);
+  EXPECT_EQ(gm->runs,
+            6 * gm->sixes + 4 * gm->fours + gm->RunningScore + gm->WideBallScore + gm->NoBallScore);
 }
 
 TEST_P(StartStep, RecordsThePlacesItsSituationRestores) {

@@ -53,25 +53,25 @@ std::string_view FigureRoleName(gfx::FigureRole role) {
 }
 
 MeshSpec ParseMeshName(std::string_view name) {
-  MeshSpec spec;
+  MeshSpec mesh;
   std::string lower = Lower(name);
   if (lower == "ground") {
-    spec.kind = MeshSpecKind::kGround;
-    return spec;
+    mesh.kind = MeshSpecKind::kGround;
+    return mesh;
   }
   if (lower == "figure") {
-    spec.kind = MeshSpecKind::kFigure;
-    return spec;
+    mesh.kind = MeshSpecKind::kFigure;
+    return mesh;
   }
   if (lower.starts_with("figure:")) {
-    if (FigureRoleFromName(name.substr(7), &spec.role)) {
-      spec.kind = MeshSpecKind::kFigure;
-      spec.roleGiven = true;
+    if (FigureRoleFromName(name.substr(7), &mesh.role)) {
+      mesh.kind = MeshSpecKind::kFigure;
+      mesh.roleGiven = true;
     }
-    return spec;
+    return mesh;
   }
-  if (gfx::MeshKindFromName(lower, &spec.shape)) spec.kind = MeshSpecKind::kShape;
-  return spec;
+  if (gfx::MeshKindFromName(lower, &mesh.shape)) mesh.kind = MeshSpecKind::kShape;
+  return mesh;
 }
 
 gfx::FigureRole RoleFromObjectNames(const engine::GameObject& object) {

@@ -99,15 +99,15 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
     if (!r->enabled) continue;
     const engine::GameObject& o = r->gameObject();
     const engine::Transform& t = o.transform();
-    MeshSpec spec = ParseMeshName(r->mesh);
-    switch (spec.kind) {
+    MeshSpec mesh = ParseMeshName(r->mesh);
+    switch (mesh.kind) {
       case MeshSpecKind::kShape: {
         gfx::DrawItem d;
-        d.mesh = res.shape(spec.shape);
+        d.mesh = res.shape(mesh.shape);
         d.model = gfx::Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
         d.material = ToGfxMaterial(r->FirstMaterial(), res);
         frame.items.push_back(d);
-        if (spec.shape == gfx::MeshKind::kSphere && r->castShadows)
+        if (mesh.shape == gfx::MeshKind::kSphere && r->castShadows)
           AppendShapeShadow(t, frame.shadows);
         break;
       }
@@ -116,7 +116,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
         out.ground = true;
         break;
       case MeshSpecKind::kFigure: {
-        gfx::FigureRole role = spec.roleGiven ? spec.role : RoleFromObjectNames(o);
+        gfx::FigureRole role = mesh.roleGiven ? mesh.role : RoleFromObjectNames(o);
         gfx::FigureInput f = FigureFromObject(o, *r, role);
         gfx::AppendFigure(f, res.figures, frame.items);
         if (r->castShadows)

@@ -98,6 +98,10 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
     if (now >= cap) {
       rec.unfinishedReason =
           "did not finish within " + std::to_string(static_cast<long>(cap)) + " simulated seconds";
+      if (!inMatch) {
+        rec.unfinishedReason +=
+            menu.done() ? ": the match scene never came up" : ": the menu was not got through";
+      }
       break;
     }
     if (rt.quitRequested()) {

@@ -1,0 +1,221 @@
+#include "bowling/canvas_manager.h"
+
+#include <iterator>
+#include <string>
+
+#include "ball/ball_controller.h"
+#include "batting/bat_controller.h"
+#include "engine/animator.h"
+#include "engine/format.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "match/game_manager.h"
+#include "presentation/camera_controller.h"
+#include "presentation/stumps_controller.h"
+
+namespace {
+
+// A bowl: the run-up plays, the main view takes over, then the ball leaves the hand.
+constexpr float kMainViewAfter = 1.4f;
+constexpr float kReleaseAfter = 3;
+
+constexpr const char* kBallTypeCaptions[] = {"Straight", "Leg Spin", "Off Spin"};
+
+// The release point may only move while the ball waits on it: a switch mirrors
+// the ball's current place, so one in play would move the release point too.
+constexpr float kAtHomeTolerance = 0.01f;
+
+float Lerp(float fraction, float atZero, float atOne) {
+  return atZero + fraction * (atOne - atZero);
+}
+
+float ValueOf(const engine::Slider* slider) {
+  return slider ? slider->value() : 0;
+}
+
+void SetText(engine::Text* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+void Show(engine::GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
+BallControllerScript* Ball() {
+  return BallControllerScript::instance;
+}
+
+BatControllerScript* Bat() {
+  return BatControllerScript::instance;
+}
+
+bool BallAtHome(const BallControllerScript& ball) {
+  return !ball.IsBallThrown() &&
+         engine::Distance(ball.transform().position(), ball.defaultPosition) <= kAtHomeTolerance;
+}
+
+}  // namespace
+
+void CanvasManagerScript::Fields(engine::FieldSet<CanvasManagerScript>& f) {
+  f("bowlerAnimation", &CanvasManagerScript::bowlerAnimation);
+  f("MainCam", &CanvasManagerScript::MainCam);
+  f("BowlerCam", &CanvasManagerScript::BowlerCam);
+  f("batSwipePanel", &CanvasManagerScript::batSwipePanel);
+  f("ballSpeedSlider", &CanvasManagerScript::ballSpeedSlider);
+  f("ballSpeedText", &CanvasManagerScript::ballSpeedText);
+  f("batSpeedSlider", &CanvasManagerScript::batSpeedSlider);
+  f("batSpeedText", &CanvasManagerScript::batSpeedText);
+  f("batElevationSlider", &CanvasManagerScript::batElevationSlider);
+  f("batElevationText", &CanvasManagerScript::batElevationText);
+  f("ballTypeButtonText", &CanvasManagerScript::ballTypeButtonText);
+  f("trajectoryButtonText", &CanvasManagerScript::trajectoryButtonText);
+  f("ballBounceAngleText", &CanvasManagerScript::ballBounceAngleText);
+  f("minBatElevationValue", &CanvasManagerScript::minBatElevationValue);
+  f("maxBatElevationValue", &CanvasManagerScript::maxBatElevationValue);
+  f("minInGameBallSpeed", &CanvasManagerScript::minInGameBallSpeed);
+  f("maxInGameBallSpeed", &CanvasManagerScript::maxInGameBallSpeed);
+  f("minRealWorldBallSpeed", &CanvasManagerScript::minRealWorldBallSpeed);
+  f("maxRealWorldBallSpeed", &CanvasManagerScript::maxRealWorldBallSpeed);
+  f("minInGameBatSpeed", &CanvasManagerScript::minInGameBatSpeed);
+  f("maxInGameBatSpeed", &CanvasManagerScript::maxInGameBatSpeed);
+  f("minRealWorldBatSpeed", &CanvasManagerScript::minRealWorldBatSpeed);
+  f("maxRealWorldBatSpeed", &CanvasManagerScript::maxRealWorldBatSpeed);
+  f("BatPositionSlider", &CanvasManagerScript::BatPositionSlider);
+}
+
+void CanvasManagerScript::Methods(engine::MethodSet<CanvasManagerScript>& m) {
+  m("ChangeBallSpeed", &CanvasManagerScript::ChangeBallSpeed);
+  m("ChangeBatSpeed", &CanvasManagerScript::ChangeBatSpeed);
+  m("ChangeBatElevation", &CanvasManagerScript::ChangeBatElevation);
+  m("ChangeBatPosition", &CanvasManagerScript::ChangeBatPosition);
+  m("OnBallTypeButton", &CanvasManagerScript::OnBallTypeButton);
+  m("BallTypeButton", &CanvasManagerScript::BallTypeButton);
+  m("OnTrajectoryButton", &CanvasManagerScript::OnTrajectoryButton);
+  m("OnSwitchSide", &CanvasManagerScript::OnSwitchSide);
+  m("SwitchSideLeft", &CanvasManagerScript::SwitchSide);
+  m("ThrowTheBall", &CanvasManagerScript::ThrowTheBall);
+  m("EnableBatSwipePanel", &CanvasManagerScript::EnableBatSwipePanel);
+  m("OnReset", &CanvasManagerScript::OnReset);
+  m("Reset", &CanvasManagerScript::Reset);
+  m("UpdateBallsBounceAngleUI", &CanvasManagerScript::UpdateBallsBounceAngleUI);
+}
+
+void CanvasManagerScript::Start() {
+  UpdateDefaultValues();
+}
+
+// The labels and the controllers take what the sliders show.
+void CanvasManagerScript::UpdateDefaultValues() {
+  ChangeBallSpeed();
+  ChangeBatSpeed();
+  ChangeBatElevation();
+}
+
+void CanvasManagerScript::ChangeBallSpeed() {
+  const float s = ValueOf(ballSpeedSlider);
+  ballSpeedSliderValue = s;
+  ingameBallSpeed = Lerp(s, minInGameBallSpeed, maxInGameBallSpeed);
+  realWorldBallSpeed = Lerp(s, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  SetText(ballSpeedText, engine::FormatNumber(realWorldBallSpeed, "#.##") + "kmph");
+  if (BallControllerScript* ball = Ball()) ball->SetBallSpeed(ingameBallSpeed);
+}
+
+void CanvasManagerScript::ChangeBatSpeed() {
+  const float s = ValueOf(batSpeedSlider);
+  batSpeedSliderValue = s;
+  ingameBatSpeed = Lerp(s, minInGameBatSpeed, maxInGameBatSpeed);
+  realWorldBatSpeed = Lerp(s, minRealWorldBatSpeed, maxRealWorldBatSpeed);
+  SetText(batSpeedText, engine::FormatNumber(realWorldBatSpeed, "#.##") + "kmph");
+  if (BatControllerScript* bat = Bat()) bat->SetBatSpeed(ingameBatSpeed);
+}
+
+void CanvasManagerScript::ChangeBatElevation() {
+  batElevationValue = Lerp(ValueOf(batElevationSlider), minBatElevationValue, maxBatElevationValue);
+  SetText(batElevationText, engine::FormatNumber(batElevationValue, "0") + " degrees");
+  if (BatControllerScript* bat = Bat()) bat->SetBatElevation(batElevationValue);
+}
+
+void CanvasManagerScript::ChangeBatPosition() {
+  BatPositionSliderValue = ValueOf(BatPositionSlider);
+  BatControllerScript* bat = Bat();
+  if (!bat) return;
+  engine::Vec3 p = bat->transform().position();
+  p.x = BatPositionSliderValue;
+  bat->transform().SetPosition(p);
+}
+
+void CanvasManagerScript::OnBallTypeButton() {
+  ++ballType;
+  if (ballType < 0 || ballType >= static_cast<int>(std::size(kBallTypeCaptions))) ballType = 0;
+  SetText(ballTypeButtonText, kBallTypeCaptions[ballType]);
+  if (BallControllerScript* ball = Ball()) ball->SetBallType(ballType);
+}
+
+// The panel's own type and caption stay as they were.
+void CanvasManagerScript::BallTypeButton(int Type) {
+  if (BallControllerScript* ball = Ball()) ball->SetBallType(Type);
+}
+
+void CanvasManagerScript::OnTrajectoryButton() {
+  BallControllerScript* ball = Ball();
+  if (!ball) return;
+  ball->SetIsTrajectoryEnabled(!ball->IsTrajectoryEnabled());
+  SetText(trajectoryButtonText,
+          ball->IsTrajectoryEnabled() ? "Trajectory: Enabled" : "Trajectory: Disabled");
+}
+
+void CanvasManagerScript::OnSwitchSide() {
+  BallControllerScript* ball = Ball();
+  if (ball && BallAtHome(*ball)) ball->SwitchSide();
+}
+
+void CanvasManagerScript::SwitchSide(bool Left) {
+  BallControllerScript* ball = Ball();
+  if (ball && BallAtHome(*ball)) ball->SwitchSide(Left);
+}
+
+// Neither sequence is stopped by the next-ball reset: a bowl always ends in its release.
+void CanvasManagerScript::ThrowTheBall() {
+  if (bowlerAnimation) bowlerAnimation->enabled = true;
+  StartCoroutine(ReleaseAfterRunUp());
+  StartCoroutine(MainViewAfterRunUp());
+}
+
+engine::Coroutine CanvasManagerScript::ReleaseAfterRunUp() {
+  co_await engine::WaitForSeconds{kReleaseAfter};
+  if (BallControllerScript* ball = Ball()) ball->ThrowBall();
+}
+
+engine::Coroutine CanvasManagerScript::MainViewAfterRunUp() {
+  co_await engine::WaitForSeconds{kMainViewAfter};
+  Show(MainCam, true);
+  Show(BowlerCam, false);
+}
+
+void CanvasManagerScript::EnableBatSwipePanel() {
+  Show(batSwipePanel, true);
+}
+
+void CanvasManagerScript::OnReset() {
+  if (BallControllerScript* ball = Ball()) ball->ResetBall();
+  if (BatControllerScript* bat = Bat()) bat->ResetBat();
+  if (CameraControllerScript::instance) CameraControllerScript::instance->ResetCamera();
+  if (StumpsControllerScript::instance) StumpsControllerScript::instance->ResetStumps();
+  // A drag of the last ball must not swing the bat at the next one.
+  GameManager::isBatPannelSwiped = false;
+  UpdateDefaultValues();
+  Show(batSwipePanel, false);
+}
+
+void CanvasManagerScript::Reset() {
+  Show(MainCam, false);
+  Show(BowlerCam, true);
+  engine::rt().scenes().LoadScene(scene().buildIndex());
+}
+
+void CanvasManagerScript::UpdateBallsBounceAngleUI(float angle) {
+  SetText(ballBounceAngleText, "After Bounce Angle: " + engine::FormatNumber(angle, "##.##"));
+}
