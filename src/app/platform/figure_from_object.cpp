@@ -48,7 +48,11 @@ gfx::FigureInput FigureFromObject(const engine::GameObject& object,
   f.role = role;
   f.position = object.transform().position();
   f.rotation = object.transform().rotation();
-  if (const auto* anim = object.GetComponentInChildren<engine::Animator>()) {
+  // A dressed figure's renderer may sit on a child of the object that carries
+  // its animator (the kit is changed on the child, the pose read from the parent).
+  const auto* anim = object.GetComponentInChildren<engine::Animator>();
+  if (!anim) anim = object.GetComponentInParent<engine::Animator>();
+  if (anim) {
     f.state = anim->currentState();
     f.stateTime = anim->stateTime();
     for (const std::string& flag : PoseFlagNames()) {
