@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/runtime.h"
+
 namespace engine {
 
 std::string JsonEscape(const std::string& s) {
@@ -42,22 +44,30 @@ std::string JsonEscape(const std::string& s) {
 bool Analytics::SetFile(const std::string& path, std::string* error) {
   std::FILE* f = std::fopen(path.c_str(), "a");
   if (!f) {
-    if (error) *error = "cannot append analytics to '" + path + "': " + std::strerror(errno);
+    error_ = "cannot append analytics to '" + path + "': " + std::strerror(errno);
+    if (error) *error = error_;
     file_.clear();
     return false;
   }
   std::fclose(f);
   file_ = path;
+  error_.clear();
   return true;
 }
 
 void Analytics::Record(std::string name, std::string category) {
   if (!file_.empty()) {
     // Open per event: events are rare and a crash must not lose the last ones.
-    if (std::FILE* f = std::fopen(file_.c_str(), "a")) {
-      std::fprintf(f, "{\"name\":\"%s\",\"category\":\"%s\"}\n", JsonEscape(name).c_str(),
-                   JsonEscape(category).c_str());
-      std::fclose(f);
+    std::FILE* f = std::fopen(file_.c_str(), "a");
+    bool written = f && std::fprintf(f, "{\"name\":\"%s\",\"category\":\"%s\"}\n",
+                                     JsonEscape(name).c_str(), JsonEscape(category).c_str()) > 0;
+    if (f && std::fclose(f) != 0) written = false;
+    if (!written) {
+      // Given up at the first failure: one message, not one per event.
+      error_ = "analytics file '" + file_ + "' can no longer be written (" + std::strerror(errno) +
+               "); keeping events in memory only";
+      file_.clear();
+      if (Runtime::HasCurrent()) Runtime::Current().log().Error(error_);
     }
   }
   events_.push_back({std::move(name), std::move(category)});

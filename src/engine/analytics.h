@@ -23,10 +23,15 @@ class Analytics {
   // events are then kept in memory only.
   bool SetFile(const std::string& path, std::string* error = nullptr);
   const std::string& file() const { return file_; }
+  // Why the file was given up: set when it could not be set, or when an append
+  // failed later (the folder went, the disk filled). Said once in the runtime's
+  // log; the events go on in memory.
+  const std::string& error() const { return error_; }
 
  private:
   std::vector<AnalyticsEvent> events_;
   std::string file_;
+  std::string error_;
 };
 
 std::string JsonEscape(const std::string& s);

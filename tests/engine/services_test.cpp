@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "engine/analytics.h"
+#include "engine/runtime.h"
+#include "engine/services.h"
 #include "engine/store_link.h"
 
 namespace {
@@ -36,6 +38,28 @@ TEST(Analytics, UnwritableFileIsRefusedAndEventsStayInMemory) {
   EXPECT_NE(error.find("/nonexistent-dir/analytics.jsonl"), std::string::npos);
   a.Record("OnPlay", "MainMenu");
   EXPECT_EQ(a.events().size(), 1u);
+}
+
+// The file's folder goes while the game runs: one message, then memory only.
+TEST(Analytics, AFileThatCanNoLongerBeWrittenIsGivenUpOnce) {
+  engine::Runtime rt;
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("owc_analytics_dir_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const std::string path = (dir / "events.jsonl").string();
+  engine::Analytics& a = rt.services().analytics;
+  ASSERT_TRUE(a.SetFile(path));
+  a.Record("OnPlay", "MainMenu");
+  std::filesystem::remove_all(dir);
+  a.Record("Pause_Button", "Pause_Panel");
+  a.Record("Redume_Button", "Pause_Panel");
+  EXPECT_EQ(a.events().size(), 3u);
+  EXPECT_TRUE(a.file().empty());
+  EXPECT_NE(a.error().find(path), std::string::npos) << a.error();
+  int said = 0;
+  for (const std::string& line : rt.log().lines()) said += line.find(path) != std::string::npos;
+  EXPECT_EQ(said, 1);
+  EXPECT_FALSE(std::filesystem::exists(dir)) << "nothing made the folder again";
 }
 
 TEST(StoreLink, OpensOnlyWebAddresses) {
