@@ -75,15 +75,10 @@ if [ "$only_callgrind" = 0 ]; then
   fi
 
   if [ -x "$bin/onewicket-sim" ]; then
-    # A 50-over innings (mode 2, the last overs choice) with a fixed seed.
+    # A 50-over innings (mode 2, the last overs choice) with a fixed seed; its
+    # speed is bench/sim_speed.cpp's, through the simulator's library.
     sim=("$bin/onewicket-sim" --mode 2 --overs 5 --seed 11 --json)
     extra+=("sim_peak_mb $(peak_mb "${sim[@]}")")
-    t0=$(date +%s%N)
-    "${sim[@]}" >"$scratch/sim.json"
-    wall=$(($(date +%s%N) - t0))
-    simulated=$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["simulatedSeconds"])' \
-      "$scratch/sim.json" 2>/dev/null || echo "")
-    [ -n "$simulated" ] && extra+=("sim_speed $(awk -v s="$simulated" -v w="$wall" 'BEGIN {print s / (w / 1e9)}')")
   fi
 
   # What an install holds: the stripped programs and the assets folder.

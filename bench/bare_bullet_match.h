@@ -16,6 +16,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/bullet_shape.h"
 #include "engine/physics/world.h"
+#include "engine/physics/world_impl.h"
 
 namespace bare {
 
@@ -111,7 +112,7 @@ class BulletWorld {
     phys::BulletShape shape;
     std::unique_ptr<btRigidBody> rigid;
   };
-  btDefaultCollisionConfiguration config_;
+  btDefaultCollisionConfiguration config_{phys::SmallPools()};
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

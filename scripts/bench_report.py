@@ -42,6 +42,8 @@ def medians(benchmarks):
     out = {}
     for b in benchmarks:
         name = b.get("run_name", b["name"])
+        for suffix in ("/manual_time", "/real_time"):
+            name = name[: -len(suffix)] if name.endswith(suffix) else name
         if b.get("error_occurred"):
             continue
         aggregate = b.get("aggregate_name")
@@ -110,8 +112,8 @@ def main():
         lambda v: v < 50)
     add("Cricket built from its file alone", per_ms(ns("SceneLoad/CricketFileOnly")), "ms")
     add("MainMenu scene loaded", per_ms(ns("SceneLoad/MainMenu")), "ms")
-    add("simulator speed, fixed-seed match", extra.get("sim_speed"), "x real time", ">= 2000",
-        lambda v: v >= 2000, digits=0)
+    add("simulator speed, fixed-seed innings", counter("Simulator/Innings50Overs", "simulatedPerWall"),
+        "x real time", ">= 2000", lambda v: v >= 2000, digits=0)
     add("process start to first menu frame", extra.get("first_menu_frame_ms"), "ms", "< 300",
         lambda v: v < 300, digits=0)
     add("match frame draw calls", counter(draw, "drawCalls"), "", "< 150", lambda v: v < 150, 0)

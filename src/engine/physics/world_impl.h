@@ -38,8 +38,17 @@ class ClampOnlyCcdWorld : public btDiscreteDynamicsWorld {
   void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
 };
 
+// Bullet's default pools hold 4096 contact manifolds and algorithms (about 4 MB) up front; a
+// match has a few dozen bodies, and Bullet allocates past a full pool on its own.
+inline btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 struct World::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
