@@ -154,7 +154,17 @@ def main():
         verdict = "" if ok is None else ("ok" if ok else "MISSED")
         missed += ok is False
         print(f"{name:<{width}}  {text:>12}  {unit:<11} {target:<9} {verdict}")
-    print(f"\nwrote {out_path}; {missed} figure(s) missed their target")
+    # The same table in Markdown, for the README's performance section.
+    md_path = os.path.splitext(out_path)[0] + ".md"
+    with open(md_path, "w") as f:
+        f.write(f"{machine['nproc']} CPUs, {machine['cpu']}, load average "
+                f"{machine['load_average']:.1f}\n\n")
+        f.write("| figure | value | unit | target | |\n|---|---:|---|---|---|\n")
+        for name, value, unit, target, ok, digits in rows:
+            text = "n/a" if value is None else f"{value:,.{digits}f}"
+            verdict = "" if ok is None else ("ok" if ok else "**missed**")
+            f.write(f"| {name.strip()} | {text} | {unit} | {target} | {verdict} |\n")
+    print(f"\nwrote {out_path} and {md_path}; {missed} figure(s) missed their target")
 
 
 def per_us(v):
