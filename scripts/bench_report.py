@@ -108,10 +108,10 @@ def main():
     add("live frame / bare step, instructions", ratio(ir_frame, ir_bare), "x", "<= 1.3",
         at_most(1.3))
     add("  per step, instructions", ratio(per_step(ir_frame), ir_bare), "x", "(info)")
-    add("Cricket scene loaded (file, build, wake)", per_ms(ns("SceneLoad/Cricket")), "ms", "< 50",
-        lambda v: v < 50)
-    add("Cricket built from its file alone", per_ms(ns("SceneLoad/CricketFileOnly")), "ms")
-    add("MainMenu scene loaded", per_ms(ns("SceneLoad/MainMenu")), "ms")
+    add("Cricket built the first time (parse, build)", per_ms(ns("SceneLoad/CricketFirstTime")),
+        "ms", "< 50", lambda v: v < 50)
+    add("Cricket reloaded (read, build, wake)", per_ms(ns("SceneLoad/Cricket")), "ms")
+    add("MainMenu reloaded", per_ms(ns("SceneLoad/MainMenu")), "ms")
     add("simulator speed, fixed-seed innings", counter("Simulator/Innings50Overs", "simulatedPerWall"),
         "x real time", ">= 2000", lambda v: v >= 2000, digits=0)
     add("process start to first menu frame", extra.get("first_menu_frame_ms"), "ms", "< 300",
