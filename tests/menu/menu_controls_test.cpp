@@ -46,6 +46,7 @@ TEST_F(ControlsTest, QuitDialogRecordsEachAnswer) {
 }
 
 TEST_F(ControlsTest, QuitDialogBlocksTheMainPanel) {
+  Tap("QuickInningsButton");
   Tap("ExitButton");
   const size_t events = rt.services().analytics.events().size();
   engine::Vec2 at = engine::ScreenCenter(Obj("PlayButton"));
@@ -87,7 +88,10 @@ TEST_F(ControlsTest, StoreButtonsOpenTheirPages) {
   }
 }
 
-TEST_F(ControlsTest, PlayRecordsAndOpensTheSidesPanel) {
+TEST_F(ControlsTest, PlayWaitsForAModeThenRecordsAndOpensTheSidesPanel) {
+  EXPECT_FALSE(Shown("PlayButton")) << "no mode is chosen when the menu starts";
+  Tap("QuickInningsButton");
+  ASSERT_TRUE(Shown("PlayButton"));
   Tap("PlayButton");
   EXPECT_EQ(LastEvent(), (engine::AnalyticsEvent{"OnPlay", "MainMenu"}));
   EXPECT_FALSE(Shown("MainPanel"));

@@ -48,7 +48,9 @@ TEST_F(MenuStartTest, OpensOnTheMainPanelWithEveryOtherPanelHidden) {
         "battingMenu", "BallingMenu", "LoadingScreen", "QuitDialog", "OversRow"}) {
     EXPECT_FALSE(Shown(panel)) << panel;
   }
-  EXPECT_TRUE(Shown("PracticeButtonSelected")) << "the start leaves practice chosen";
+  // The start chooses no mode: none is marked, and Play waits for a choice.
+  EXPECT_FALSE(Shown("PracticeButtonSelected"));
+  EXPECT_FALSE(Shown("PlayButton"));
   EXPECT_NE(engine::MainCamera(rt.scene()), nullptr);
 }
 
