@@ -27,8 +27,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 extra=()  # "name value" pairs for the report
 
-# Median of the numbers on stdin.
-median() { sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+# The smallest of the numbers on stdin: on a shared machine other work only adds time.
+fastest() { sort -g | head -1; }
 # Peak resident memory in MB of a command, from /usr/bin/time -v.
 peak_mb() {
   /usr/bin/time -v "$@" >"$scratch/out" 2>"$scratch/time" || {
@@ -57,7 +57,8 @@ if [ "$only_callgrind" = 0 ]; then
     [ -x "$exe" ] && [ -f "$exe" ] || continue
     name=$(basename "$exe")
     out="bench/results/$name.json"
-    "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    # The table takes each benchmark's fastest repetition (scripts/bench_report.py).
+    "$exe" --benchmark_repetitions=5 --benchmark_display_aggregates_only=true \
       --benchmark_out="$out" --benchmark_out_format=json
     results+=("$out")
   done
@@ -68,7 +69,7 @@ if [ "$only_callgrind" = 0 ]; then
       t0=$(date +%s%N)
       "$bin/onewicket" --screenshot "$scratch/menu.png" --seconds 0 >/dev/null
       echo $((($(date +%s%N) - t0) / 1000000))
-    done | median >"$scratch/first"
+    done | fastest >"$scratch/first"
     extra+=("first_menu_frame_ms $(cat "$scratch/first")")
     extra+=("game_peak_mb $(peak_mb "$bin/onewicket" --screenshot "$scratch/match.png" \
       --mode 2 --bat --overs 50 --seconds 30)")

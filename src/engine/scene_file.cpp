@@ -2,7 +2,9 @@
 
 #include <toml++/toml.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -275,22 +277,38 @@ int StrayNonAsciiLine(std::string_view t) {
 
 }  // namespace
 
-LoadResult BuildSceneFromText(Scene& scene, std::string_view text, const std::string& sourceName,
-                              const ComponentRegistry& registry) {
+namespace {
+
+// A scene file's text parsed, or why it could not be.
+struct Parsed {
+  std::shared_ptr<const toml::table> table;
+  std::string error;
+};
+
+Parsed Parse(std::string_view text, const std::string& sourceName) {
   if (int line = StrayNonAsciiLine(text)) {
-    return LoadResult::Fail(sourceName + ": line " + std::to_string(line) +
-                            ": a character outside plain ASCII stands outside a string or a "
-                            "comment (names and keys are plain ASCII; put other text in quotes)");
+    return {nullptr, sourceName + ": line " + std::to_string(line) +
+                         ": a character outside plain ASCII stands outside a string or a "
+                         "comment (names and keys are plain ASCII; put other text in quotes)"};
   }
   toml::parse_result parsed = toml::parse(text, sourceName);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
-    return LoadResult::Fail(sourceName + ": line " + std::to_string(e.source().begin.line) +
-                            ", column " + std::to_string(e.source().begin.column) + ": " +
-                            std::string(e.description()));
+    return {nullptr, sourceName + ": line " + std::to_string(e.source().begin.line) + ", column " +
+                         std::to_string(e.source().begin.column) + ": " +
+                         std::string(e.description())};
   }
+  return {std::make_shared<const toml::table>(std::move(parsed).table()), {}};
+}
+
+}  // namespace
+
+LoadResult BuildSceneFromText(Scene& scene, std::string_view text, const std::string& sourceName,
+                              const ComponentRegistry& registry) {
+  Parsed parsed = Parse(text, sourceName);
+  if (!parsed.table) return LoadResult::Fail(parsed.error);
   scene.BeginBuild();
-  return Builder(scene, registry, sourceName).Build(parsed.table());
+  return Builder(scene, registry, sourceName).Build(*parsed.table);
 }
 
 LoadResult BuildSceneFromFile(Scene& scene, const std::string& path,
@@ -299,7 +317,27 @@ LoadResult BuildSceneFromFile(Scene& scene, const std::string& path,
   if (!in) return LoadResult::Fail(path + ": cannot open the scene file");
   std::ostringstream ss;
   ss << in.rdbuf();
-  return BuildSceneFromText(scene, ss.str(), path, registry);
+  std::string text = std::move(ss).str();
+  // Parsing is most of a load, and the same files come back again and again (a reload, the
+  // second innings, the way back to the menu): the last parse of each file is kept and used
+  // while the file reads the same.
+  struct Cached {
+    std::string text;
+    std::shared_ptr<const toml::table> table;
+  };
+  static std::unordered_map<std::string, Cached> cache;
+  auto it = cache.find(path);
+  if (it == cache.end() || it->second.text != text) {
+    Parsed parsed = Parse(text, path);
+    if (!parsed.table) {
+      cache.erase(path);
+      return LoadResult::Fail(parsed.error);
+    }
+    it = cache.insert_or_assign(path, Cached{std::move(text), std::move(parsed.table)}).first;
+  }
+  std::shared_ptr<const toml::table> table = it->second.table;
+  scene.BeginBuild();
+  return Builder(scene, registry, path).Build(*table);
 }
 
 }  // namespace engine

@@ -158,6 +158,34 @@ TEST_F(Field, KinematicBodiesCountAndExitsComeSortedByTriggerThenBody) {
   EXPECT_EQ(r.exits[3].body, gloves);
 }
 
+// A ball come to rest in the crease sleeps; whatever moves next, the trigger
+// by hand or the ball by a teleport, its leaving is still seen.
+TEST_F(Field, ASleepingBodyLeavesWhenItsTriggerOrItMoves) {
+  BodyId ground = world.Create(Ground());
+  ASSERT_NE(ground, 0u);
+  BodyId ball = world.Create(Ball({0, kBallRadius, 10}));
+  for (int i = 0; i < Seconds(20) && !world.Sleeping(ball); ++i) world.Step(kFixedStep);
+  ASSERT_TRUE(world.Sleeping(ball));
+  StepAndRecord(world, Seconds(1), r);
+  EXPECT_TRUE(r.exits.empty()) << "resting inside is no exit";
+
+  world.SetPose(crease, {0, 0, 30}, {});
+  StepAndRecord(world, 1, r);
+  ASSERT_EQ(r.exits.size(), 1u);
+  EXPECT_EQ(r.exits[0].trigger, crease);
+  EXPECT_TRUE(world.Sleeping(ball)) << "moving the trigger leaves the ball asleep";
+
+  world.SetPose(crease, {0, 0, 10}, {});
+  StepAndRecord(world, 1, r);
+  for (int i = 0; i < Seconds(20) && !world.Sleeping(ball); ++i) world.Step(kFixedStep);
+  ASSERT_TRUE(world.Sleeping(ball));
+  world.Teleport(ball, {0, kBallRadius, 14}, {});
+  StepAndRecord(world, 1, r);
+  ASSERT_EQ(r.exits.size(), 2u);
+  EXPECT_EQ(r.exits[1].trigger, crease);
+  EXPECT_EQ(r.exits[1].body, ball);
+}
+
 TEST_F(Field, StaticBodiesAndTriggersAreNeverInside) {
   BodyDesc wicket = Stump({0, 0, 10}, BodyKind::Static);
   BodyId stump = world.Create(wicket);

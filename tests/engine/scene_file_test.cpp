@@ -2,7 +2,10 @@
 // clear refusals of broken files.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <memory>
+#include <utility>
 
 #include "engine/object.h"
 #include "engine/registry.h"
@@ -183,6 +186,35 @@ TEST_F(SceneFile, TextOutsideAsciiIsFineInsideStringsAndComments) {
   ASSERT_TRUE(Load(text)) << Load(text).error;
   EXPECT_EQ(rt.scene().Find("Caf\xc3\xa9")->GetComponent<Settings>()->caption,
             "\xd0\xac \xe2\x82\xac");
+}
+
+// A file loaded again is built from what it holds now: edited, broken, mended.
+TEST_F(SceneFile, AFileLoadedAgainIsReadAgain) {
+  const std::string path = ::testing::TempDir() + "/owc_scene_again.toml";
+  auto write = [&](const char* text) { std::ofstream(path, std::ios::trunc) << text; };
+  auto build = [&] {
+    auto scene = std::make_unique<engine::Scene>(rt, "Again", 7);
+    engine::LoadResult r = engine::BuildSceneFromFile(*scene, path, rt.registry());
+    return std::make_pair(std::move(scene), r);
+  };
+  write("[[object]]\nname = \"Ball\"\n");
+  auto [first, r1] = build();
+  ASSERT_TRUE(r1) << r1.error;
+  EXPECT_NE(first->Find("Ball"), nullptr);
+  write("[[object]]\nname = \"Bail\"\n");  // the same length
+  auto [second, r2] = build();
+  ASSERT_TRUE(r2) << r2.error;
+  EXPECT_EQ(second->Find("Ball"), nullptr);
+  EXPECT_NE(second->Find("Bail"), nullptr);
+  write("[[object]]\nname = \"Bail\"\n[[object\n");
+  auto [third, r3] = build();
+  EXPECT_FALSE(r3);
+  EXPECT_NE(r3.error.find("owc_scene_again.toml"), std::string::npos) << r3.error;
+  write("[[object]]\nname = \"Ball\"\n");
+  auto [fourth, r4] = build();
+  ASSERT_TRUE(r4) << r4.error;
+  EXPECT_NE(fourth->Find("Ball"), nullptr);
+  std::remove(path.c_str());
 }
 
 TEST_F(SceneFile, MissingFileIsRefused) {
