@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_rules.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/physics_components.h"
@@ -35,17 +36,10 @@ void BallControllerScript::Start() {
   BallingSide = p;
 }
 
-static void ShowBall(BallControllerScript& b, bool shown) {
-  if (b.ballMesh) b.ballMesh->enabled = shown;
-  if (auto* trail = b.GetComponent<engine::TrailRenderer>()) {
-    trail->enabled = shown;
-    if (!shown) trail->Clear();
-  }
-}
-
 void BallControllerScript::ThrowBall() {
   if (isBallThrown) return;
-  ShowBall(*this, true);
+  ShowBallMesh(*this, true);
+  ShowBallTrail(*this, true);
   isBallThrown = true;
   direction = (marker->transform().position() - startPosition).Normalized();
   // Gravity stays off: the ball flies straight at the marker until it pitches.

@@ -18,10 +18,6 @@ void SetGesture(engine::Animator* umpire, Gesture flags) {
   for (const auto& [name, value] : flags) umpire->SetBool(name, value);
 }
 
-void Show(engine::GameObject* o) {
-  if (o) o->SetActive(true);
-}
-
 void HideRunningScore() {
   if (GameManager* gm = GameManager::instance; gm && gm->battingRunsCanvas)
     gm->battingRunsCanvas->SetActive(false);
@@ -40,7 +36,7 @@ engine::Coroutine BallControllerScript::PlayUmpireFourAnimation() {
   co_await engine::WaitForSeconds{1};
   SetGesture(umpireAnimatior, {{"six", false}, {"out", false}, {"four", true}});
   co_await engine::WaitForSeconds{3};
-  Show(BoundryCutScene);
+  Show(BoundryCutScene, true);
 }
 
 engine::Coroutine BallControllerScript::PlayUmpireSixesAnimation() {
@@ -50,7 +46,7 @@ engine::Coroutine BallControllerScript::PlayUmpireSixesAnimation() {
   co_await engine::WaitForSeconds{1};
   SetGesture(umpireAnimatior, {{"six", true}, {"out", false}, {"four", false}});
   co_await engine::WaitForSeconds{3};
-  Show(BoundryCutScene);
+  Show(BoundryCutScene, true);
 }
 
 engine::Coroutine BallControllerScript::PlayUmpireOutAnimation() {
@@ -60,7 +56,7 @@ engine::Coroutine BallControllerScript::PlayUmpireOutAnimation() {
   co_await engine::WaitForSeconds{1};
   SetGesture(umpireAnimatior, {{"six", false}, {"out", true}, {"four", false}});
   co_await engine::WaitForSeconds{3};
-  Show(OutAnimationToPlay);
+  Show(OutAnimationToPlay, true);
   // The dismissal's cut-scene ends the ball: no no-ball signal follows it.
   noBallAnimationOneTime = true;
 }
@@ -72,7 +68,7 @@ engine::Coroutine BallControllerScript::PlayUmpireNoBallAnimation() {
   co_await engine::WaitForSeconds{1};
   SetGesture(umpireAnimatior, {{"six", false}, {"noball", true}, {"four", false}});
   co_await engine::WaitForSeconds{3};
-  Show(NoBallCutScene);
+  Show(NoBallCutScene, true);
   NoBallScoringFunc();
 }
 

@@ -36,14 +36,6 @@ float ValueOf(const engine::Slider* slider) {
   return slider ? slider->value() : 0;
 }
 
-void SetText(engine::Text* label, std::string text) {
-  if (label) label->text = std::move(text);
-}
-
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 BallControllerScript* Ball() {
   return BallControllerScript::instance;
 }

@@ -141,6 +141,11 @@ class GameObject {
   std::vector<Behaviour*> components_;
 };
 
+// Shows or hides an object a scene may leave unset.
+inline void Show(GameObject* o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+
 template <class T>
 T& GameObject::AddComponent() {
   const ComponentType& type = ComponentTypeOf<T>();

@@ -51,10 +51,6 @@ struct BallTypeLook {
 };
 constexpr BallTypeLook kBallTypeLooks[] = {{"Straight", 0}, {"Leg Spin", 1}, {"Off Spin", 2}};
 
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 float Lerp(float fraction, int atZero, int atOne) {
   return fraction * (static_cast<float>(atOne) - static_cast<float>(atZero)) +
          static_cast<float>(atZero);

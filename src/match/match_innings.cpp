@@ -13,14 +13,6 @@
 
 namespace {
 
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-
 int Draw(innings::IntRange r) {
   return engine::random().Range(r.low, r.high);
 }

@@ -11,14 +11,6 @@
 #include "match/innings_rules.h"
 #include "menu/main_menu.h"
 
-namespace {
-
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-
-}  // namespace
-
 void GameManager::GameOverResult() {
   if (ScoreImage) ScoreImage->SetActive(false);
   if (MainMenu::GameOverResultShow) return;

@@ -44,10 +44,6 @@ constexpr int kShortSecondRun = 15, kLongSecondRun = 25;
 // By difficulty: a draw of 100 at or below this gives the short distance.
 constexpr int kShortSecondRunChance[] = {30, 20, 10};
 
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // A turn about the vertical axis; the tilt about the other two stays.
 void SetHeading(engine::GameObject& o, float degrees) {
   engine::Vec3 e = o.transform().eulerAngles();

@@ -13,10 +13,6 @@ constexpr char16_t kFour = u'4';
 constexpr char16_t kSix = u'6';
 constexpr char16_t kWicket = u'W';
 
-void SetText(engine::Text* t, const std::string& s) {
-  if (t) t->text = s;
-}
-
 }  // namespace
 
 void GameManager::EachBallScoreUpdate() {

@@ -16,10 +16,6 @@
 
 namespace {
 
-void Show(engine::GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
-}
-
 // Leaves `out` as it was when the scene gave no object.
 void TakePosition(const engine::GameObject* o, engine::Vec3& out) {
   if (o) out = o->transform().position();

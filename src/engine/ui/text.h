@@ -61,4 +61,9 @@ class Text : public Behaviour {
   bool raycastTarget = false;
 };
 
+// Writes a label a scene may leave unset.
+inline void SetText(Text* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
 }  // namespace engine
