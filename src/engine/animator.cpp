@@ -143,7 +143,7 @@ void Animator::Update() {
   for (Layer& l : layers_) l.time += dt;
 
   // Timed states hand over to their next state, possibly several in one long frame.
-  if (!layers_.empty()) {
+  if (!layers_.empty() && !states.empty()) {
     for (int hops = 0; hops < static_cast<int>(states.size()); ++hops) {
       const AnimatorStateInfo* info = FindState(layers_[0].state);
       if (!info || info->length <= 0 || info->next.empty() || layers_[0].time < info->length) break;
@@ -153,6 +153,7 @@ void Animator::Update() {
   }
 
   for (const AnimatorTransition& t : triggers) {
+    if (triggersSet_.empty()) break;
     auto it = triggersSet_.find(t.parameter);
     if (it == triggersSet_.end()) continue;
     triggersSet_.erase(it);
@@ -160,6 +161,10 @@ void Animator::Update() {
     break;
   }
 
+  if (!boolsTurnedOn_.empty()) PlayBoolsTurnedOn();
+}
+
+void Animator::PlayBoolsTurnedOn() {
   std::vector<std::string> turnedOn;
   turnedOn.swap(boolsTurnedOn_);
   for (const std::string& name : turnedOn) {

@@ -118,6 +118,7 @@ class Animator : public Behaviour {
   const Layer* FindLayer(int layer) const;
   void Enter(std::string_view state, int layer, float time, float blend);
   void Record(AnimatorChange::Kind kind, std::string_view name, float value, int layer = 0);
+  void PlayBoolsTurnedOn();
 
   std::map<std::string, bool, std::less<>> bools_;
   std::map<std::string, int, std::less<>> ints_;

@@ -161,8 +161,9 @@ physics::BodyDesc Collider::Describe() const {
 physics::BodyId Physics::EnsureBody(Collider& c) {
   if (c.body_ && world_.Valid(c.body_)) return c.body_;
   physics::BodyDesc d = c.Describe();
+  std::erase_if(entries_, [&](const Entry& e) { return e.collider == &c; });
   c.body_ = world_.Create(d);
-  entries_.push_back({&c, d.position, d.rotation});
+  entries_.push_back({c.body_, &c, d.position, d.rotation, c.transform().version()});
   return c.body_;
 }
 
@@ -177,42 +178,49 @@ void Physics::Teleport(Collider& c) {
   const Transform& t = c.transform();
   world_.Teleport(id, t.position(), t.rotation());
   // Already where the transform is: the next step must not sweep it again.
-  for (Entry& e : entries_) {
-    if (e.collider != &c) continue;
-    e.syncedPosition = t.position();
-    e.syncedRotation = t.rotation();
+  if (Entry* e = Find(id)) {
+    e->syncedPosition = t.position();
+    e->syncedRotation = t.rotation();
+    e->syncedVersion = t.version();
   }
 }
 
 Physics::Entry* Physics::Find(physics::BodyId id) {
-  for (Entry& e : entries_) {
-    if (e.collider->body_ == id) return &e;
-  }
-  return nullptr;
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                             [](const Entry& e, physics::BodyId key) { return e.id < key; });
+  return it != entries_.end() && it->id == id ? &*it : nullptr;
 }
 
 void Physics::SyncIn() {
   for (Entry& e : entries_) {
     const Transform& t = e.collider->transform();
+    if (t.version() == e.syncedVersion) continue;
+    e.syncedVersion = t.version();
     Vec3 p = t.position();
     Quat r = t.rotation();
+    // Set to where it already was: no move, and a resting body stays asleep.
     if (p == e.syncedPosition && r == e.syncedRotation) continue;
-    world_.SetPose(e.collider->body_, p, r);
+    world_.SetPose(e.id, p, r);
     e.syncedPosition = p;
     e.syncedRotation = r;
   }
 }
 
 void Physics::SyncOut() {
-  for (Entry& e : entries_) {
-    if (world_.Kind(e.collider->body_) != physics::BodyKind::Dynamic) continue;
-    Vec3 p = world_.Position(e.collider->body_);
-    Quat r = world_.Rotation(e.collider->body_);
-    if (p == e.syncedPosition && r == e.syncedRotation) continue;
-    e.collider->transform().SetPositionAndRotation(p, r);
+  // Only bodies the step may have moved; the rest are where their transforms say.
+  for (physics::BodyId id : world_.MovedInLastStep()) {
+    if (world_.Kind(id) != physics::BodyKind::Dynamic) continue;
+    Entry* e = Find(id);
+    if (!e) continue;
+    Vec3 p = world_.Position(id);
+    Quat r = world_.Rotation(id);
+    if (p == e->syncedPosition && r == e->syncedRotation) continue;
+    Transform& t = e->collider->transform();
+    t.SetPositionAndRotation(p, r);
     // Read back what the transform holds, so the next SyncIn sees no hand-made move.
-    e.syncedPosition = e.collider->transform().position();
-    e.syncedRotation = e.collider->transform().rotation();
+    e->syncedPosition = t.position();
+    e->syncedRotation = t.rotation();
+    e->syncedVersion = t.version();
   }
 }
 

@@ -113,10 +113,14 @@ class Physics {
   int stepCount() const { return stepCount_; }
 
  private:
+  // Ascending by body id (ids only grow), so Find can search.
   struct Entry {
+    physics::BodyId id;
     Collider* collider;
     Vec3 syncedPosition;
     Quat syncedRotation;
+    // The transform's version when last synced: an unchanged version is an unmoved object.
+    uint64_t syncedVersion;
   };
   Entry* Find(physics::BodyId id);
   void SyncIn();

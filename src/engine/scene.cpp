@@ -154,18 +154,22 @@ void Scene::Wake(Behaviour& b) {
 }
 
 void Scene::RunStarts() {
-  if (pendingStart_.empty()) return;
-  std::vector<Behaviour*> batch;
-  batch.swap(pendingStart_);
-  for (Behaviour* b : batch) {
+  // In place, since hidden components wait here frame after frame. Components attached by a
+  // Start are appended and wait for the next frame, as do the hidden ones kept at the front.
+  const size_t waiting = pendingStart_.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < waiting; ++i) {
+    Behaviour* b = pendingStart_[i];
     if (b->destroyed_ || b->started_) continue;
     if (!b->isActiveAndEnabled()) {
-      pendingStart_.push_back(b);  // starts when it is first shown
+      pendingStart_[kept++] = b;  // starts when it is first shown
       continue;
     }
     b->started_ = true;
     if (b->type().start) b->type().start(*b);
   }
+  pendingStart_.erase(pendingStart_.begin() + static_cast<std::ptrdiff_t>(kept),
+                      pendingStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
 }
 
 template <class Fn>

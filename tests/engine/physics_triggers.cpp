@@ -186,6 +186,40 @@ TEST_F(Field, ASleepingBodyLeavesWhenItsTriggerOrItMoves) {
   EXPECT_EQ(r.exits[1].body, ball);
 }
 
+// Nothing moves it by hand: a stump asleep in the crease is struck by a ball and knocked out,
+// and its leaving is seen.
+TEST_F(Field, ASleepingBodyKnockedOutByAnotherLeaves) {
+  BodyId stump = world.Create(Stump({1.3f, 0, 10}));
+  for (int i = 0; i < Seconds(20) && !world.Sleeping(stump); ++i) world.Step(kFixedStep);
+  ASSERT_TRUE(world.Sleeping(stump));
+  BodyId ball = world.Create(Ball({-3, 0.3f, 10}, /*gravity=*/false));
+  world.SetVelocity(ball, {15, 0, 0});
+  StepAndRecord(world, Seconds(1), r);
+  bool stumpLeft = false;
+  for (const TriggerExit& e : r.exits) stumpLeft |= e.trigger == crease && e.body == stump;
+  EXPECT_TRUE(stumpLeft);
+}
+
+TEST_F(Field, TheStepListsOnlyBodiesThatMayHaveMoved) {
+  world.Create(Ground());
+  BodyId resting = world.Create(Ball({0, kBallRadius, 10}));
+  BodyId keeper = world.Create(Stump({3, 0, 25}, BodyKind::Kinematic));
+  BodyId standing = world.Create(Stump({-3, 0, 25}, BodyKind::Kinematic));
+  for (int i = 0; i < Seconds(20) && !world.Sleeping(resting); ++i) world.Step(kFixedStep);
+  ASSERT_TRUE(world.Sleeping(resting));
+  world.Step(kFixedStep);
+  EXPECT_TRUE(world.MovedInLastStep().empty()) << "asleep and unmoved bodies are left out";
+
+  BodyId flying = world.Create(Ball({5, 2, 0}, false));
+  world.SetVelocity(flying, {0, 0, 10});
+  world.SetPose(keeper, {3, 0.4f, 24}, {});
+  world.Step(kFixedStep);
+  EXPECT_EQ(world.MovedInLastStep(), (std::vector<BodyId>{keeper, flying}));
+  world.Step(kFixedStep);
+  EXPECT_EQ(world.MovedInLastStep(), (std::vector<BodyId>{flying})) << "a hand move lasts a step";
+  (void)standing;
+}
+
 TEST_F(Field, StaticBodiesAndTriggersAreNeverInside) {
   BodyDesc wicket = Stump({0, 0, 10}, BodyKind::Static);
   BodyId stump = world.Create(wicket);

@@ -182,6 +182,7 @@ void World::SetPose(BodyId id, Vec3 position, Quat rotation) {
       break;
   }
   impl_->world.updateSingleAabb(&rigid);
+  impl_->MarkMoved(*b);
 }
 
 void World::Teleport(BodyId id, Vec3 position, Quat rotation) {
@@ -198,6 +199,7 @@ void World::Teleport(BodyId id, Vec3 position, Quat rotation) {
   rigid.setInterpolationLinearVelocity(btVector3(0, 0, 0));
   rigid.setInterpolationAngularVelocity(btVector3(0, 0, 0));
   impl_->world.updateSingleAabb(&rigid);
+  impl_->MarkMoved(*b);
 }
 
 Vec3 World::Position(BodyId id) const {
@@ -285,9 +287,12 @@ void World::Step(float dt) {
   Impl& w = *impl_;
   w.contacts.clear();
   w.exits.clear();
+  w.movedInStep.clear();
   if (dt <= 0) return;
+  w.MarkAwake();
   // No substeps: the caller owns the fixed-step loop.
   w.world.stepSimulation(dt, 0);
+  w.MarkAwake();
   w.DetectContacts();
   w.DetectTriggerExits();
 }
@@ -297,6 +302,9 @@ const std::vector<ContactBegin>& World::Contacts() const {
 }
 const std::vector<TriggerExit>& World::TriggerExits() const {
   return impl_->exits;
+}
+const std::vector<BodyId>& World::MovedInLastStep() const {
+  return impl_->movedInStep;
 }
 
 }  // namespace engine::physics

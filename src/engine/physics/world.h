@@ -75,6 +75,9 @@ class World {
   // shape in the last Step, sorted by (trigger, body). A body is inside a trigger from the
   // moment either is created.
   const std::vector<TriggerExit>& TriggerExits() const;
+  // Bodies the last Step may have moved, ascending: every dynamic body awake before or after
+  // it, and every body moved by hand since the step before. Any other body is where it was.
+  const std::vector<BodyId>& MovedInLastStep() const;
 
  private:
   struct Impl;

@@ -92,9 +92,46 @@ std::vector<BodyId> World::Impl::UpdateInside(Body& trigger) {
   return left;
 }
 
+void World::Impl::MarkAwake() {
+  const auto& bodies = world.nonStaticBodies();
+  for (int i = 0, n = bodies.size(); i < n; ++i) {
+    const btRigidBody* r = bodies[i];
+    if (r->isKinematicObject() || !r->isActive()) continue;
+    if (auto* b = static_cast<Body*>(r->getUserPointer())) MarkMoved(*b);
+  }
+}
+
+void World::Impl::UpdateInsideForMoved(Body& trigger) {
+  for (BodyId id : moved) {
+    const Body* b = Find(id);
+    if (!b || b->isTrigger || b->kind == BodyKind::Static) continue;
+    bool in = CentreInside(trigger, *b);
+    auto at = std::lower_bound(trigger.inside.begin(), trigger.inside.end(), id);
+    bool was = at != trigger.inside.end() && *at == id;
+    if (was && !in) {
+      trigger.inside.erase(at);
+      exits.push_back({trigger.id, id});
+    } else if (!was && in) {
+      trigger.inside.insert(at, id);
+    }
+  }
+}
+
 void World::Impl::DetectTriggerExits() {
-  for (BodyId t : triggers)
-    for (BodyId body : UpdateInside(*Find(t))) exits.push_back({t, body});
+  // Ascending, so each trigger's exits come out in body order.
+  std::sort(moved.begin(), moved.end());
+  for (BodyId t : triggers) {
+    Body& trigger = *Find(t);
+    if (trigger.moved) {
+      for (BodyId body : UpdateInside(trigger)) exits.push_back({t, body});
+    } else {
+      UpdateInsideForMoved(trigger);
+    }
+  }
+  for (BodyId id : moved)
+    if (Body* b = Find(id)) b->moved = false;
+  movedInStep.swap(moved);
+  moved.clear();
 }
 
 }  // namespace engine::physics

@@ -25,6 +25,8 @@ struct Body {
   std::unique_ptr<btRigidBody> rigid;
   // Triggers only: ids of the bodies whose centre is inside, ascending.
   std::vector<BodyId> inside;
+  // Listed in World::Impl::moved since the last detection.
+  bool moved = false;
 };
 
 // Bullet's predictive contacts stop fast bodies before they touch anything, without bounce and
@@ -36,6 +38,12 @@ class ClampOnlyCcdWorld : public btDiscreteDynamicsWorld {
 
  protected:
   void createPredictiveContacts(btScalar) override { releasePredictiveContacts(); }
+
+ public:
+  // Dynamic and kinematic bodies: the only ones a step can move.
+  const btAlignedObjectArray<btRigidBody*>& nonStaticBodies() const {
+    return m_nonStaticRigidBodies;
+  }
 };
 
 // Bullet's default pools hold 4096 contact manifolds and algorithms (about 4 MB) up front; a
@@ -66,6 +74,12 @@ struct World::Impl {
   std::vector<uint64_t> touching;
   std::vector<ContactBegin> contacts;
   std::vector<TriggerExit> exits;
+  // Bodies that may have moved since the last detection: moved by hand, or dynamic and awake
+  // before or after the step (a sleeping body is not integrated, a kinematic one moves only by
+  // hand). Trigger membership is rechecked for these alone; a trigger that moved is rechecked
+  // whole. After a step `movedInStep` holds the step's list, ascending.
+  std::vector<BodyId> moved;
+  std::vector<BodyId> movedInStep;
 
   Body* Find(BodyId id) const {
     return id >= firstSlotId && id - firstSlotId < slots.size() ? slots[id - firstSlotId].get()
@@ -73,10 +87,18 @@ struct World::Impl {
   }
   BodyId NextId() const { return firstSlotId + static_cast<BodyId>(slots.size()); }
   void FreeSlot(BodyId id);
+  void MarkMoved(Body& b) {
+    if (b.moved) return;
+    b.moved = true;
+    moved.push_back(b.id);
+  }
+  void MarkAwake();
   void DetectContacts();
   void DetectTriggerExits();
   // Recomputes which bodies are inside `trigger` and returns those that were and no longer are.
   std::vector<BodyId> UpdateInside(Body& trigger);
+  // The same for the moved bodies alone, appending exits to `exits`.
+  void UpdateInsideForMoved(Body& trigger);
 };
 
 inline uint64_t PairKey(BodyId a, BodyId b) {
