@@ -6,7 +6,7 @@
 #
 #   ./bench.sh              everything
 #   ./bench.sh --callgrind  only the instruction counts of the live-delivery frame
-#                           and the bare Bullet step (valgrind; noise-free), to
+#                           and the bare Bullet frame (valgrind; noise-free), to
 #                           bench/results/callgrind.json
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -36,13 +36,13 @@ peak_mb() {
   awk -F: '/Maximum resident set size/ {printf "%.1f\n", $2/1024}' "$scratch/time"
 }
 
-# Instruction counts: a fixed number of live frames, and of bare steps, with
-# collection on for those alone (see bench/cricket_frame.cpp).
+# Instruction counts: a fixed number of live frames, and of bare Bullet frames
+# on the same states, with collection on for those alone (see bench/cricket_frame.cpp).
 if command -v valgrind >/dev/null; then
   count=600
   for what in frame bare; do
     key=callgrind_frame_ir
-    [ "$what" = bare ] && key=callgrind_bare_step_ir
+    [ "$what" = bare ] && key=callgrind_bare_frame_ir
     OWC_CALLGRIND=$what OWC_CALLGRIND_COUNT=$count valgrind --tool=callgrind \
       --collect-atstart=no --callgrind-out-file="$scratch/cg.$what" \
       build-release/bench/cricket_frame >/dev/null 2>"$scratch/cg.$what.log"

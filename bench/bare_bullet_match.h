@@ -103,6 +103,24 @@ class BulletWorld {
   static void Move(btRigidBody& b, Vec3 position, Quat rotation) {
     b.setWorldTransform(Bt(position, rotation));
   }
+  // A dynamic body takes over another world's state: pose, motion, and sleep. A body already
+  // there is left alone, as the engine leaves a body nobody moved: moving a proxy in the
+  // broadphase costs the next step.
+  void Mirror(btRigidBody& b, Vec3 position, Quat rotation, Vec3 velocity, Vec3 spin, bool asleep) {
+    const btTransform there = Bt(position, rotation);
+    const bool sleeping = b.getActivationState() == ISLAND_SLEEPING;
+    if (b.getWorldTransform() == there && b.getLinearVelocity() == Bt(velocity) &&
+        b.getAngularVelocity() == Bt(spin) && sleeping == asleep)
+      return;
+    b.setCenterOfMassTransform(there);
+    b.setLinearVelocity(Bt(velocity));
+    b.setAngularVelocity(Bt(spin));
+    if (asleep)
+      b.setActivationState(ISLAND_SLEEPING);
+    else
+      b.activate(true);
+    world_.updateSingleAabb(&b);
+  }
 
   void Step(float dt) { world_.stepSimulation(dt, 0); }
   int BodyCount() const { return static_cast<int>(bodies_.size()); }
@@ -116,7 +134,8 @@ class BulletWorld {
   btCollisionDispatcher dispatcher_{&config_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+  // The engine's world class: Bullet's own, with its predictive contacts turned off.
+  phys::ClampOnlyCcdWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
   std::vector<Entry> bodies_;
 };
 

@@ -1,11 +1,11 @@
 // One whole frame of the real "Cricket" scene while a ball is live, headless,
-// beside one step of a bare Bullet world holding the same bodies with the same
-// ball flight. A frame of 1/60 s runs two physics steps of 1/120 s, so the
-// per-step figure is half the frame.
+// beside the same frame's physics on a bare Bullet world: the same bodies, each
+// frame starting from the live scene's state, advanced the frame's two fixed
+// steps of 1/120 s. The difference is the engine and the game.
 //
 // Under callgrind (OWC_CALLGRIND=frame|bare, see bench.sh --callgrind) the
-// program instead runs a fixed number of measured frames or steps with
-// instruction collection on for those alone, and prints how many it ran.
+// program instead runs a fixed number of measured frames with instruction
+// collection on for those alone, and prints how many it ran.
 #include <benchmark/benchmark.h>
 #include <valgrind/callgrind.h>
 
@@ -15,6 +15,8 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ball/ball_controller.h"
 #include "bare_bullet_match.h"
@@ -84,6 +86,8 @@ class LiveMatch {
 
   engine::Runtime& rt() { return rt_; }
   long liveFrames() const { return liveFrames_; }
+  // Scene loads so far: objects of an earlier load are gone.
+  long loads() const { return loads_; }
 
  private:
   static constexpr double kIntroSeconds = 5.5;
@@ -95,6 +99,7 @@ class LiveMatch {
     MainMenu::modeValueToCheck = 1;
     MainMenu::oversValueToCheck = 5;
     if (!rt_.scenes().LoadNow("Cricket")) return false;
+    ++loads_;
     loadedAt_ = rt_.time().time;
     introDone_ = false;
     return true;
@@ -104,44 +109,50 @@ class LiveMatch {
   double loadedAt_ = 0;
   bool introDone_ = false;
   long liveFrames_ = 0;
+  long loads_ = 0;
 };
 
-// Every collider of the live scene, rebuilt on bare Bullet; the ball flies
-// from where the game released it at the game's release velocity, again
-// every `deliverySteps`.
+// Every collider of the live scene, rebuilt on bare Bullet. Before each frame it measures, the
+// mirror takes every moving body's pose, motion and sleep from the live scene; then it
+// advances one frame (two fixed steps) as the engine does: the physics a live frame holds,
+// without the engine's events or the game.
 class BareCricket {
  public:
-  explicit BareCricket(LiveMatch& match) {
-    engine::Scene& scene = match.rt().scene();
-    BallControllerScript* gameBall = BallControllerScript::instance;
-    for (const auto& o : scene.objects()) {
+  explicit BareCricket(LiveMatch& match) : load_(match.loads()) {
+    for (const auto& o : match.rt().scene().objects()) {
       auto* c = o->GetComponent<engine::Collider>();
       if (!c || !o->activeInHierarchy()) continue;
       btRigidBody* b = world_.Add(c->Describe());
-      if (gameBall && o.get() == &gameBall->gameObject()) ball_ = b;
+      auto* rb = o->GetComponent<engine::RigidBody>();
+      if (rb && !c->isTrigger) movers_.push_back({rb, b});
     }
-    // The first live frame of a delivery: how the game's ball starts out.
-    start_ = gameBall->transform().position();
-    velocity_ = gameBall->rb->velocity();
-    if (ball_) Launch();
   }
 
-  void Step() {
-    if (ball_ && ++step_ % kDeliverySteps == 0) Launch();
+  // Whether the scene it mirrors is still the one it was built from.
+  bool Mirrors(const LiveMatch& match) const { return load_ == match.loads(); }
+
+  void Mirror() {
+    for (auto [rb, b] : movers_) {
+      const engine::Transform& t = rb->transform();
+      if (b->isKinematicObject()) {
+        bare::BulletWorld::Move(*b, t.position(), t.rotation());
+      } else {
+        world_.Mirror(*b, t.position(), t.rotation(), rb->velocity(), rb->angularVelocity(),
+                      rb->sleeping());
+      }
+    }
+  }
+
+  void Frame() {
+    world_.Step(engine::physics::kFixedStep);
     world_.Step(engine::physics::kFixedStep);
   }
   int bodies() const { return world_.BodyCount(); }
-  bool hasBall() const { return ball_ != nullptr; }
 
  private:
-  // About a delivery's flight from release to the keeper.
-  static constexpr int kDeliverySteps = 120;
-  void Launch() { bare::BulletWorld::Launch(*ball_, start_, velocity_); }
-
+  long load_;
   bare::BulletWorld world_;
-  btRigidBody* ball_ = nullptr;
-  Vec3 start_, velocity_;
-  int step_ = 0;
+  std::vector<std::pair<engine::RigidBody*, btRigidBody*>> movers_;
 };
 
 LiveMatch& SharedMatch(std::string* error) {
@@ -177,24 +188,40 @@ void BM_LiveFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveFrame)->Name("CricketFrame/LiveDelivery")->UseManualTime();
 
-void BM_BareStep(benchmark::State& state) {
+// The next live frame's starting state, mirrored (untimed); the mirror is rebuilt whenever the
+// match has loaded its scene again.
+BareCricket& MirrorNextFrame(LiveMatch& match, std::unique_ptr<BareCricket>& bare) {
+  if (!bare || !bare->Mirrors(match)) bare = std::make_unique<BareCricket>(match);
+  bare->Mirror();
+  return *bare;
+}
+
+void BM_BareFrame(benchmark::State& state) {
   std::string error;
   LiveMatch& match = SharedMatch(&error);
   if (!error.empty()) {
     state.SkipWithError(error.c_str());
     return;
   }
-  BareCricket bare(match);
-  if (!bare.hasBall()) {
-    state.SkipWithError("the scene's ball has no collider");
-    return;
+  std::unique_ptr<BareCricket> bare;
+  for (auto _ : state) {
+    if (!match.AdvanceToLiveFrame()) {
+      state.SkipWithError("no delivery went live");
+      return;
+    }
+    BareCricket& mirror = MirrorNextFrame(match, bare);
+    auto t0 = std::chrono::steady_clock::now();
+    mirror.Frame();
+    auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    match.Frame();  // on to the next state
   }
-  for (auto _ : state) bare.Step();
-  state.counters["bodies"] = bare.bodies();
+  state.counters["bodies"] = bare ? bare->bodies() : 0;
 }
-BENCHMARK(BM_BareStep)->Name("CricketFrame/BareBulletStep");
+BENCHMARK(BM_BareFrame)->Name("CricketFrame/BareBulletFrame")->UseManualTime();
 
-// Callgrind: `count` measured frames (or bare steps), collection on for them alone.
+// Callgrind: `count` measured frames (live, or bare on the same states), collection on for
+// them alone.
 int RunUnderCallgrind(const char* what, long count) {
   std::string error;
   LiveMatch& match = SharedMatch(&error);
@@ -202,16 +229,17 @@ int RunUnderCallgrind(const char* what, long count) {
     std::fprintf(stderr, "cricket_frame: %s\n", error.c_str());
     return 1;
   }
-  if (std::strcmp(what, "bare") == 0) {
-    BareCricket bare(match);
-    for (long i = 0; i < count; ++i) {
+  const bool bareFrames = std::strcmp(what, "bare") == 0;
+  std::unique_ptr<BareCricket> bare;
+  for (long i = 0; i < count; ++i) {
+    if (!match.AdvanceToLiveFrame()) return 1;
+    if (bareFrames) {
+      BareCricket& mirror = MirrorNextFrame(match, bare);
       CALLGRIND_TOGGLE_COLLECT;
-      bare.Step();
+      mirror.Frame();
       CALLGRIND_TOGGLE_COLLECT;
-    }
-  } else {
-    for (long i = 0; i < count; ++i) {
-      if (!match.AdvanceToLiveFrame()) return 1;
+      match.Frame();
+    } else {
       CALLGRIND_TOGGLE_COLLECT;
       match.Frame();
       CALLGRIND_TOGGLE_COLLECT;

@@ -75,12 +75,9 @@ def main():
     def ratio(a, b):
         return a / b if a is not None and b else None
 
-    def per_step(frame):
-        return frame / 2 if frame is not None else None
-
     wrapped, bare = ns("PhysicsStep/Wrapped"), ns("PhysicsStep/BareBullet")
-    frame, frame_bare = ns("CricketFrame/LiveDelivery"), ns("CricketFrame/BareBulletStep")
-    ir_frame, ir_bare = extra.get("callgrind_frame_ir"), extra.get("callgrind_bare_step_ir")
+    frame, frame_bare = ns("CricketFrame/LiveDelivery"), ns("CricketFrame/BareBulletFrame")
+    ir_frame, ir_bare = extra.get("callgrind_frame_ir"), extra.get("callgrind_bare_frame_ir")
     draw = "BM_DrawMatchFrame/1280/720/0"
     # name, value, unit, target text, pass (None: no target)
     rows = []
@@ -97,15 +94,13 @@ def main():
     add("physics step, engine world", per_us(wrapped), "us", digits=2)
     add("physics step, bare Bullet", per_us(bare), "us", digits=2)
     add("physics step: engine / bare Bullet", ratio(wrapped, bare), "x", "<= 1.3", at_most(1.3))
-    add("Cricket live-delivery frame (2 steps)", per_us(frame), "us")
-    add("bare Bullet step, same bodies", per_us(frame_bare), "us")
-    add("live frame / bare Bullet step", ratio(frame, frame_bare), "x", "<= 1.3", at_most(1.3))
-    add("live frame per step / bare step", ratio(per_step(frame), frame_bare), "x", "(info)")
+    add("Cricket live-delivery frame (2 physics steps)", per_us(frame), "us")
+    add("bare Bullet, same bodies and states, 2 steps", per_us(frame_bare), "us")
+    add("live frame / bare Bullet", ratio(frame, frame_bare), "x", "<= 1.3", at_most(1.3))
     add("live frame, instructions (callgrind)", ir_frame, "Ir", digits=0)
-    add("bare step, instructions (callgrind)", ir_bare, "Ir", digits=0)
-    add("live frame / bare step, instructions", ratio(ir_frame, ir_bare), "x", "<= 1.3",
+    add("bare Bullet frame, instructions (callgrind)", ir_bare, "Ir", digits=0)
+    add("live frame / bare Bullet, instructions", ratio(ir_frame, ir_bare), "x", "<= 1.3",
         at_most(1.3))
-    add("  per step, instructions", ratio(per_step(ir_frame), ir_bare), "x", "(info)")
     add("Cricket built the first time (parse, build)", per_ms(ns("SceneLoad/CricketFirstTime")),
         "ms", "< 50", lambda v: v < 50)
     add("Cricket reloaded (read, build, wake)", per_ms(ns("SceneLoad/Cricket")), "ms")
