@@ -66,6 +66,12 @@ engine::Animator* KeeperAnimator(const GameManager& gm) {
   return gm.keepertransform ? gm.keepertransform->GetComponent<engine::Animator>() : nullptr;
 }
 
+// A completed run is the ball's pending outcome, unless a boundary was scored on it: the
+// boundary's runs stand, those run are not added, and the strip keeps the "4" or "6".
+void NoteRun(GameManager& gm, char16_t outcome) {
+  if (BallControllerScript::boundryHitCheck == 0) gm.PerBollScoreShow = outcome;
+}
+
 }  // namespace
 
 // Every test reads positions after the moves made earlier in the same step.
@@ -103,7 +109,7 @@ void GameManager::RunningStep() {
   if (nonStrikerZ() >= kRun.firstRunAt && !doubleRun) {
     if (!SingleScoreOneTimeImplement && !RunOutByKeeper) {
       singleDouble = 1;
-      PerBollScoreShow = u'1';
+      NoteRun(*this, u'1');
       SingleScoreOneTimeImplement = true;
     }
     doubleRun = true;
@@ -125,7 +131,7 @@ void GameManager::RunningStep() {
     if (nonStrikerZ() < kRun.secondRunBelow && doubleRun) {
       if (!doubleScoreOneTimeImplement && !RunOutByKeeper) {
         singleDouble = 2;
-        PerBollScoreShow = u'2';
+        NoteRun(*this, u'2');
         doubleScoreOneTimeImplement = true;
       }
       Show(CancelRunBtn, false);

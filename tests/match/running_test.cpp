@@ -138,6 +138,32 @@ TEST_F(Running, RunOutOnTheSecondRunAfterTheFirstWasCredited) {
   ExpectEndsWithin(gm->nextBallduration + 1);
 }
 
+// Runs completed after a boundary add nothing, and the strip keeps the boundary: the keeper
+// taking the return must not turn the "6" into a "1" or "2".
+TEST_F(Running, RunsAfterABoundaryLeaveItsOutcomeInTheStrip) {
+  for (int boundary : {4, 6}) {
+    SCOPED_TRACE(boundary);
+    ASSERT_NO_FATAL_FAILURE(StartMatch());
+    BeginDelivery(Kind::Legal);
+    gm->BallInOver = 1;
+    gm->RunButtonShowEveryBall();
+    ASSERT_NO_FATAL_FAILURE(Press("RunBtn"));
+    BallControllerScript::boundryHitCheck = 1;
+    boundary == 6 ? gm->addSixes() : gm->addFours();
+    const std::string shown = std::to_string(boundary);
+    ASSERT_EQ(gm->ScorePerBallShow[0]->text, shown);
+    ASSERT_TRUE(RunUntil([&] { return gm->singleDouble == 1; }, 3));
+    ASSERT_NO_FATAL_FAILURE(Press("DoubleScoreBtn"));
+    ASSERT_TRUE(RunUntil([&] { return gm->singleDouble == 2; }, 4));
+    gm->AddRunningScore();
+    gm->DotBall();
+    EXPECT_EQ(gm->RunningScore, 0);
+    EXPECT_EQ(gm->ScorePerBallShow[0]->text, shown);
+    gm->totalRuns();
+    EXPECT_EQ(gm->runs, boundary);
+  }
+}
+
 TEST_F(Running, RunCancelRunGoesOutBackAndOutAgain) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   gm->RunButtonShowEveryBall();
