@@ -10,9 +10,11 @@
 #include "app/sim/match_driver.h"
 #include "ball/ball_controller.h"
 #include "batting/bat_controller.h"
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/ui/screen_rect.h"
 #include "match/game_manager.h"
 #include "sim_fixture.h"
 
@@ -76,6 +78,49 @@ TEST(BotsInMatch, TheBowlersDragSetsAGoodLengthAndTheReleaseWaitsForTheMeter) {
     return releases >= 3;
   });
   EXPECT_GE(releases, 1);
+}
+
+// A release tap can meet the bowling panel hidden for a frame (a reset between the press and
+// the lift) and be lost; the bowler must go again rather than wait for a ball never thrown.
+TEST(BotsInMatch, TheBowlerGoesAgainWhenHisReleaseTapIsLost) {
+  enum class Stage { Waiting, Hidden, Restored } stage = Stage::Waiting;
+  double restoredAt = 0;
+  bool releasedAfter = false;
+  sim::PlayMatch(Sharp(4), 21, [&](engine::Runtime& rt) {
+    if (rt.scene().name() != "Cricket") return false;
+    engine::GameObject* panel = rt.scene().Find("BAllingPanel");
+    engine::GameObject* button = rt.scene().Find("BowlButton");
+    if (!panel || !button) return false;
+    const double now = rt.time().unscaledTime;
+    switch (stage) {
+      case Stage::Waiting: {
+        // A press on the bowl button: hide the panel for the frame its lift lands on.
+        if (GameManager::ThrowButtonPressed || !button->activeInHierarchy()) return false;
+        const engine::Input& in = rt.input();
+        bool pressed = false;
+        const engine::Vec2 centre = engine::ScreenCenter(*button);
+        for (int i = 0; i < in.touchCount(); ++i) {
+          const engine::Touch& t = in.GetTouch(i);
+          pressed |= t.phase == engine::TouchPhase::Began && (t.position - centre).Length() < 1;
+        }
+        if (!pressed) return false;
+        panel->SetActive(false);
+        stage = Stage::Hidden;
+        return false;
+      }
+      case Stage::Hidden:
+        panel->SetActive(true);
+        stage = Stage::Restored;
+        restoredAt = now;
+        return false;
+      case Stage::Restored:
+        releasedAfter = GameManager::ThrowButtonPressed;
+        return releasedAfter || now > restoredAt + 20;
+    }
+    return false;
+  });
+  ASSERT_EQ(stage, Stage::Restored) << "no release tap was seen";
+  EXPECT_TRUE(releasedAfter);
 }
 
 }  // namespace

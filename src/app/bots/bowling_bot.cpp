@@ -26,6 +26,9 @@ constexpr float kLineX = -0.15f;
 // Above this fill the delivery is a no-ball.
 constexpr float kNoBallFill = 0.8f;
 constexpr double kMeterPatience = 6;
+// A release tap the game took throws the ball within a frame or two; one that met a panel
+// hidden for a moment (a reset between its press and its lift) is lost, and the bowler goes again.
+constexpr double kReleaseLostAfter = 1;
 
 }  // namespace
 
@@ -87,6 +90,7 @@ void BowlingBot::Release(engine::Runtime& rt, Finger& finger) {
   if (!at) return;
   finger.Tap(*at);
   released_ = true;
+  releasedAt_ = now;
 }
 
 void BowlingBot::Think(engine::Runtime& rt, Finger& finger) {
@@ -97,6 +101,7 @@ void BowlingBot::Think(engine::Runtime& rt, Finger& finger) {
     if (released_ || GameManager::ThrowButtonPressed) planned_ = false;
     return;
   }
+  if (released_ && rt.time().unscaledTime - releasedAt_ >= kReleaseLostAfter) planned_ = false;
   if (!planned_) PlanBall(rt);
   if (released_) return;  // the tap is in; the game takes over
   if (wantType_ >= 0 && TextOf(rt, "ballTypeButtonText") != kTypeCaptions[wantType_] &&

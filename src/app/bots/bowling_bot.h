@@ -45,6 +45,7 @@ class BowlingBot {
   float lastFill_ = -1;
   double releaseFrom_ = 0;
   double giveUpWaitingAt_ = 0;
+  double releasedAt_ = 0;
 };
 
 }  // namespace bots
