@@ -89,7 +89,8 @@ float UiRenderer::MeasureText(const std::string& text, float size) const {
 }
 
 RenderStats UiRenderer::Render(const std::vector<UiPrimitive>& items, const Renderer& renderer,
-                               float windowWidth, float windowHeight, float pixelScale) {
+                               float windowWidth, float windowHeight, float pixelScale,
+                               int originY) {
   RenderStats stats;
   if (!impl_->context || windowWidth <= 0 || windowHeight <= 0) return stats;
   ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -127,7 +128,7 @@ RenderStats UiRenderer::Render(const std::vector<UiPrimitive>& items, const Rend
     }
   }
   ImGui::Render();
-  stats.drawCalls = impl_->backend.Render(*ImGui::GetDrawData(), &stats.triangles);
+  stats.drawCalls = impl_->backend.Render(*ImGui::GetDrawData(), &stats.triangles, originY);
   ImGui::SetCurrentContext(previous);
   return stats;
 }
