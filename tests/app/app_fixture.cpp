@@ -31,7 +31,8 @@ engine::GameObject& SceneTest::Object(const char* name) {
 
 FakeResources::FakeResources() {
   for (size_t k = 0; k < resources.shapes.size(); ++k) resources.shapes[k] = gfx::MeshId(k + 1);
-  resources.ground = {101, 102, 111, 112, 113, 114, 201, 202, 203};
+  resources.ground = [ids = gfx::GroundAssets{101, 102, 111, 112, 113, 114, 201, 202,
+                                              203}]() -> const gfx::GroundAssets& { return ids; };
   resources.figures = {301, 302, 303, 304};
   auto lookup = [this](std::string_view name, bool warn) -> gfx::TextureId {
     auto names = NamedTextures();
@@ -58,6 +59,14 @@ GlEnvironment& GlEnvironment::Get() {
     return e;
   }();
   return *env;
+}
+
+SceneRenderer* GlEnvironment::NewRenderer() {
+  auto r = std::make_unique<SceneRenderer>();
+  std::string fontWarning;
+  if (!r->Init(&error, &fontWarning)) return nullptr;
+  more_.push_back(std::move(r));
+  return more_.back().get();
 }
 
 void GlSceneTest::SetUp() {

@@ -45,6 +45,13 @@ struct GlEnvironment {
   std::unique_ptr<SceneRenderer> drawing;
   std::string error;
   static GlEnvironment& Get();
+  // Another renderer, one that has drawn nothing yet; null with `error` set
+  // if it cannot start. It lives as long as the shared one: Mesa leaks the
+  // code it compiled for a program that has drawn when that program goes.
+  SceneRenderer* NewRenderer();
+
+ private:
+  std::vector<std::unique_ptr<SceneRenderer>> more_;
 };
 
 class GlSceneTest : public SceneTest {

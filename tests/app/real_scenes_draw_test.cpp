@@ -1,9 +1,12 @@
-// The game's own scenes drawn offscreen: the menu, and the batting view of the
-// match a moment after the intro.
+// The game's own scenes drawn offscreen: the menu, the batting view of the
+// match a moment after the intro, the stadium made only when first shown,
+// and the screenshot drawn in bands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
+#include "app/platform/screenshot.h"
 #include "app/window/image.h"
 #include "app/window/mat4.h"
 #include "app/window/render_target.h"
@@ -33,13 +36,40 @@ class GameSceneDraw : public GlSceneTest {
   }
   void TearDown() override { MainMenu::ResetMatchSettings(); }
 
-  gfx::Image Draw() {
+  gfx::Image Draw() { return Draw(drawing()); }
+  gfx::Image Draw(SceneRenderer& with, int samples = 0) {
     gfx::RenderTarget target;
     std::string error;
-    EXPECT_TRUE(target.Create(kW, kH, 0, &error)) << error;
+    EXPECT_TRUE(target.Create(kW, kH, samples, &error)) << error;
     target.Bind();
-    stats = drawing().Draw(rt.scene(), kW, kH, 0);
+    stats = with.Draw(rt.scene(), kW, kH, 0);
     return target.Read();
+  }
+
+  void LoadBattingView() {
+    MainMenu::modeValueToCheck = 1;
+    MainMenu::oversValueToCheck = 1;
+    MainMenu::battingValueToCheck = true;
+    ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
+    rt.RunSeconds(6);  // past the stadium intro
+  }
+
+  // The pixel where the main camera shows a point of the world.
+  gfx::Rgba8 PixelOf(const gfx::Image& img, engine::Vec3 world) {
+    engine::Camera* cam = engine::MainCamera(rt.scene());
+    if (!cam) {
+      ADD_FAILURE() << "no main camera";
+      return {};
+    }
+    gfx::CameraView view{cam->transform().position(), cam->transform().rotation(),
+                         cam->fieldOfView};
+    gfx::Mat4 vp = gfx::Renderer::ViewProjection(view, kW, kH);
+    engine::Vec2 at;
+    if (!gfx::ProjectToPixels(vp, world, kW, kH, &at)) {
+      ADD_FAILURE() << "off screen";
+      return {};
+    }
+    return img.At(int(at.x), int(at.y));
   }
 
   // Light pixels inside an object's rect (engine rects have y up; images y down).
@@ -80,29 +110,68 @@ TEST_F(GameSceneDraw, MenuShowsItsTitleAndButtons) {
 }
 
 TEST_F(GameSceneDraw, BattingViewShowsThePitchTheGrassAndTheScore) {
-  MainMenu::modeValueToCheck = 1;
-  MainMenu::oversValueToCheck = 1;
-  MainMenu::battingValueToCheck = true;
-  ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
-  rt.RunSeconds(6);  // past the stadium intro
+  LoadBattingView();
   gfx::Image img = Draw();
   EXPECT_LT(stats.drawCalls, 150);
   EXPECT_LT(stats.triangles, 200000);
-
-  engine::Camera* cam = engine::MainCamera(rt.scene());
-  ASSERT_NE(cam, nullptr);
-  gfx::CameraView view{cam->transform().position(), cam->transform().rotation(), cam->fieldOfView};
-  gfx::Mat4 vp = gfx::Renderer::ViewProjection(view, kW, kH);
   // A spot on the pitch a little short of the striker, and one on the grass square of it.
-  engine::Vec2 onPitch, onGrass;
-  ASSERT_TRUE(gfx::ProjectToPixels(vp, {0.9f, 0, 14}, kW, kH, &onPitch));
-  ASSERT_TRUE(gfx::ProjectToPixels(vp, {12, 0, 14}, kW, kH, &onGrass));
-  gfx::Rgba8 pitch = img.At(int(onPitch.x), int(onPitch.y));
-  gfx::Rgba8 grass = img.At(int(onGrass.x), int(onGrass.y));
+  gfx::Rgba8 pitch = PixelOf(img, {0.9f, 0, 14});
+  gfx::Rgba8 grass = PixelOf(img, {12, 0, 14});
   EXPECT_TRUE(PitchColoured(pitch)) << int(pitch.r) << "," << int(pitch.g) << "," << int(pitch.b);
   EXPECT_TRUE(GrassColoured(grass)) << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
   // The score text is drawn.
   EXPECT_GT(LightPixelsIn(img, "ScoreToShow"), 30);
+}
+
+// A renderer of its own, so that no earlier test has made the stadium yet.
+TEST_F(GameSceneDraw, TheStadiumIsMadeWhenAFrameFirstShowsIt) {
+  GlEnvironment& env = GlEnvironment::Get();
+  SceneRenderer* fresh = env.NewRenderer();
+  ASSERT_NE(fresh, nullptr) << env.error;
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  Draw(*fresh);
+  EXPECT_FALSE(fresh->groundMade());
+
+  LoadBattingView();
+  gfx::Image img = Draw(*fresh);
+  EXPECT_TRUE(fresh->groundMade());
+  gfx::Rgba8 pitch = PixelOf(img, {0.9f, 0, 14});
+  gfx::Rgba8 grass = PixelOf(img, {12, 0, 14});
+  EXPECT_TRUE(PitchColoured(pitch)) << int(pitch.r) << "," << int(pitch.g) << "," << int(pitch.b);
+  EXPECT_TRUE(GrassColoured(grass)) << int(grass.r) << "," << int(grass.g) << "," << int(grass.b);
+}
+
+int PixelsApart(const gfx::Image& a, const gfx::Image& b) {
+  int apart = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      gfx::Rgba8 p = a.At(x, y), q = b.At(x, y);
+      apart += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 16;
+    }
+  return apart;
+}
+
+TEST_F(GameSceneDraw, AScreenshotDrawnInBandsIsTheWholeFrame) {
+  LoadBattingView();
+  Screenshot shot;
+  std::string error;
+  ASSERT_TRUE(DrawScreenshot(drawing(), rt.scene(), kW, kH, 0, &shot, &error)) << error;
+  EXPECT_GT(shot.bands, 1);
+  ASSERT_EQ(shot.image.width, kW);
+  ASSERT_EQ(shot.image.height, kH);
+  gfx::Image whole = Draw(drawing(), kScreenshotSamples);
+  EXPECT_EQ(shot.stats.drawCalls, stats.drawCalls);
+  // The same picture: bands in order, none upside down, no seams (a few
+  // edge pixels may round differently).
+  EXPECT_LT(PixelsApart(shot.image, whole), kW * kH / 2000);
+
+  // A menu has nothing 3D to smooth: one single-sampled band.
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  ASSERT_TRUE(DrawScreenshot(drawing(), rt.scene(), kW, kH, 0, &shot, &error)) << error;
+  EXPECT_EQ(shot.bands, 1);
+  EXPECT_EQ(PixelsApart(shot.image, Draw()), 0);
 }
 
 }  // namespace

@@ -109,7 +109,7 @@ class SceneFrameTest : public SceneTest {
     return Count(f, m.sphere) + Count(f, m.capsule) + Count(f, m.box) + Count(f, m.cylinder);
   }
   int GroundItems(const SceneFrame& f) {
-    const auto& g = fake.resources.ground;
+    const auto& g = fake.resources.Ground();
     return Count(f, g.field) + Count(f, g.rope) + Count(f, g.plane) + Count(f, g.quad) +
            Count(f, g.box) + Count(f, g.cylinder);
   }
@@ -128,7 +128,7 @@ TEST_F(SceneFrameTest, NetsSceneBecomesGroundFiguresBallStumpsAndCamera) {
 
   // The scene has its own striker's stumps, so the ground leaves its own out there.
   std::vector<gfx::DrawItem> ground;
-  gfx::AppendGround(fake.resources.ground, 0, ground, {.strikerStumps = false});
+  gfx::AppendGround(fake.resources.Ground(), 0, ground, {.strikerStumps = false});
   EXPECT_EQ(GroundItems(f), int(ground.size()));
   EXPECT_EQ(CountShape(f, MeshKind::kCylinder), 3);
 
@@ -173,6 +173,42 @@ TEST_F(SceneFrameTest, HiddenObjectsAndDisabledRenderersDrawNothing) {
   // Without the scene's stumps the ground's own stand at the striker's end again.
   EXPECT_EQ(CountShape(after, MeshKind::kCylinder), 0);
   EXPECT_EQ(GroundItems(after), GroundItems(before) + 5);
+}
+
+// Decides whether a screenshot is worth multisampling.
+TEST_F(SceneFrameTest, GeometryNeedsACameraAndAnEnabledMeshOrTrail) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Eye"
+Camera = { fieldOfView = 60 }
+
+[[object]]
+name = "Box"
+  [object.MeshRenderer]
+  mesh = "box"
+
+[[object]]
+name = "Streak"
+  [object.TrailRenderer]
+)"));
+  auto* box = Object("Box").GetComponent<engine::MeshRenderer>();
+  auto* streak = Object("Streak").GetComponent<engine::TrailRenderer>();
+  auto* eye = Object("Eye").GetComponent<engine::Camera>();
+  const struct {
+    bool camera, mesh, trail, geometry;
+  } cases[] = {
+      {true, false, false, false},  // a menu's camera shows only sky
+      {true, true, false, true},
+      {true, false, true, true},
+      {false, true, true, false},  // nothing 3D is drawn without a camera
+  };
+  for (const auto& c : cases) {
+    eye->enabled = c.camera;
+    box->enabled = c.mesh;
+    streak->enabled = c.trail;
+    EXPECT_EQ(HasSceneGeometry(rt.scene()), c.geometry)
+        << c.camera << " " << c.mesh << " " << c.trail;
+  }
 }
 
 TEST_F(SceneFrameTest, ShapesTakeTheirTransformAndFirstMaterial) {
@@ -246,7 +282,7 @@ scale = [100, 1, 100]
 )"));
   SceneFrame f = Build();
   const gfx::DrawItem& field = f.frame.items.front();
-  ASSERT_EQ(field.mesh, fake.resources.ground.field);
+  ASSERT_EQ(field.mesh, fake.resources.Ground().field);
   EXPECT_NEAR(field.model.TransformPoint({}).z, 5 + gfx::ground::kPitchCentreZ, 1e-4f);
   EXPECT_NEAR(field.model.TransformVector({1, 0, 0}).Length(), 1, 1e-5f);
 }

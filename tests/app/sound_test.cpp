@@ -174,6 +174,21 @@ TEST_F(SoundPlayerTest, PlaysKnownClipsLoopsUntilStoppedAndWarnsOnceForUnknownOn
   EXPECT_EQ(cheers, 1);
 }
 
+TEST_F(SoundPlayerTest, ClipsAreMadeWhenFirstPlayedAndTheCrowdsWithTheStadium) {
+  for (ClipId id :
+       {ClipId::kBounce, ClipId::kBatHit, ClipId::kClick, ClipId::kCrowd, ClipId::kCheer})
+    EXPECT_FALSE(player.prepared(id));
+  rt.services().audio.Play("button", "PlayButton", 1, false, 0);
+  EXPECT_TRUE(player.prepared(ClipId::kClick));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  player.Update(1, 1, false);
+  EXPECT_FALSE(player.prepared(ClipId::kCrowd));
+  player.Update(1, 1, true);
+  EXPECT_TRUE(player.prepared(ClipId::kCrowd));
+  EXPECT_TRUE(player.prepared(ClipId::kCheer));
+  EXPECT_FALSE(player.prepared(ClipId::kBounce));
+}
+
 TEST_F(SoundPlayerTest, TheMixersVolumeBecomesTheMasterVolume) {
   rt.services().audio.mixer().SetFloat("Volume", -80);
   player.Update(rt.services().audio.mixer().masterGain(), 1, true);

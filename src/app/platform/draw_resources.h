@@ -17,7 +17,9 @@ namespace app {
 
 struct DrawResources {
   std::array<gfx::MeshId, size_t(gfx::MeshKind::kCount)> shapes{};
-  gfx::GroundAssets ground;
+  // The stadium's meshes and textures, made on the first call: a menu never
+  // shows them, and painting them is a good part of start-up.
+  std::function<const gfx::GroundAssets&()> ground;
   gfx::FigureMeshes figures;
   // Texture of a material's name, and of an interface sprite's; 0 for none
   // or unknown.
@@ -26,6 +28,11 @@ struct DrawResources {
   std::function<void(const std::string&)> warn;
 
   gfx::MeshId shape(gfx::MeshKind kind) const { return shapes[size_t(kind)]; }
+  // No ids (nothing drawn) without a maker.
+  const gfx::GroundAssets& Ground() const {
+    static const gfx::GroundAssets kNone;
+    return ground ? ground() : kNone;
+  }
   gfx::TextureId Texture(std::string_view name) const {
     return name.empty() || !texture ? 0 : texture(name);
   }

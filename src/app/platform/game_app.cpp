@@ -13,12 +13,12 @@
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/scene_renderer.h"
+#include "app/platform/screenshot.h"
 #include "app/platform/scripted_taps.h"
 #include "app/platform/sdl_input.h"
 #include "app/platform/sound_player.h"
 #include "app/window/context.h"
 #include "app/window/png.h"
-#include "app/window/render_target.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -29,7 +29,6 @@ namespace {
 
 // Build index of a scene given with --scene-file, clear of the game's own.
 constexpr int kSceneFileIndex = 1000;
-constexpr int kScreenshotSamples = 4;
 
 void Say(const std::string& what) {
   std::fprintf(stderr, "onewicket: %s\n", what.c_str());
@@ -136,21 +135,19 @@ int RunScreenshot(const AppOptions& o, Game& g) {
     rt.Step(engine::kFixedFrame);
   }
   std::string error;
-  gfx::RenderTarget target;
-  if (!target.Create(o.width, o.height, kScreenshotSamples, &error) &&
-      !target.Create(o.width, o.height, 0, &error)) {
+  Screenshot shot;
+  if (!DrawScreenshot(*g.drawing, rt.scene(), o.width, o.height, float(rt.time().time), &shot,
+                      &error)) {
     Say("cannot create the screenshot's framebuffer: " + error);
     return 1;
   }
-  target.Bind();
-  gfx::RenderStats stats = g.drawing->Draw(rt.scene(), o.width, o.height, float(rt.time().time));
-  if (!gfx::WritePng(o.screenshot, target.Read(), &error)) {
+  if (!gfx::WritePng(o.screenshot, shot.image, &error)) {
     Say("cannot write the screenshot: " + error);
     return 1;
   }
   std::printf("onewicket: %s: scene '%s' after %.2f s, %dx%d, %d draw calls, %d triangles\n",
               o.screenshot.c_str(), rt.scene().name().c_str(), o.seconds, o.width, o.height,
-              stats.drawCalls, stats.triangles);
+              shot.stats.drawCalls, shot.stats.triangles);
   return 0;
 }
 

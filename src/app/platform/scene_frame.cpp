@@ -37,7 +37,7 @@ void AppendShapeShadow(const engine::Transform& t, std::vector<gfx::BlobShadow>&
 void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
                        const DrawResources& res, float time, std::vector<gfx::DrawItem>& out) {
   size_t first = out.size();
-  gfx::AppendGround(res.ground, time, out, GroundStumps(scene, t.position()));
+  gfx::AppendGround(res.Ground(), time, out, GroundStumps(scene, t.position()));
   // The art is laid out in metres, so the object's scale does not apply.
   gfx::Mat4 place = gfx::Mat4::TRS(t.position(), t.rotation(), Vec3::One());
   if (t.position() == Vec3{} && t.rotation() == engine::Quat::Identity()) return;
@@ -59,6 +59,13 @@ void AppendTrails(engine::Scene& scene, std::vector<gfx::Trail>& out) {
 }
 
 }  // namespace
+
+bool HasSceneGeometry(engine::Scene& scene) {
+  if (!engine::MainCamera(scene)) return false;
+  auto enabled = [](const auto* r) { return r->enabled; };
+  return std::ranges::any_of(scene.FindObjectsOfType<engine::MeshRenderer>(), enabled) ||
+         std::ranges::any_of(scene.FindObjectsOfType<engine::TrailRenderer>(), enabled);
+}
 
 gfx::Material ToGfxMaterial(const engine::Material* m, const DrawResources& res) {
   gfx::Material out;

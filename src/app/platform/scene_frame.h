@@ -30,6 +30,10 @@ struct SceneFrame {
 // `time` (seconds) drives the ground's crowd flip-book.
 SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& resources, float time);
 
+// Whether the scene's frame has 3D edges to smooth: a main camera and an
+// enabled mesh or trail renderer. (A menu's camera alone shows only sky.)
+bool HasSceneGeometry(engine::Scene& scene);
+
 gfx::Material ToGfxMaterial(const engine::Material* material, const DrawResources& resources);
 
 // Which ends of a ground at `groundOrigin` keep their own stumps.

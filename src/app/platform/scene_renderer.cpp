@@ -31,7 +31,10 @@ bool SceneRenderer::Init(std::string* error, std::string* fontWarning) {
   if (!ui_.Init(error, fontWarning)) return false;
   for (size_t k = 0; k < resources_.shapes.size(); ++k)
     resources_.shapes[k] = renderer_.Mesh(gfx::MeshKind(k));
-  resources_.ground = gfx::CreateGroundAssets(renderer_);
+  resources_.ground = [this]() -> const gfx::GroundAssets& {
+    if (!ground_) ground_ = gfx::CreateGroundAssets(renderer_);
+    return *ground_;
+  };
   resources_.figures = gfx::StandardFigureMeshes(renderer_);
   textures_ = std::make_unique<TextureBank>(renderer_);
   textures_->warn = [this](const std::string& w) { Warn(w); };
@@ -41,14 +44,15 @@ bool SceneRenderer::Init(std::string* error, std::string* fontWarning) {
   return true;
 }
 
-gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height, float time) {
+gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height, float time,
+                                     int originY) {
   gfx::RenderStats stats;
   SceneFrame built = BuildSceneFrame(scene, resources_, time);
   showedGround_ = built.hasCamera && built.ground;
   if (built.hasCamera) {
-    stats += renderer_.Render(built.frame, width, height);
+    stats += renderer_.Render(built.frame, width, height, originY);
   } else {
-    glViewport(0, 0, width, height);
+    glViewport(0, originY, width, height);
     glClearColor(kBackdrop[0], kBackdrop[1], kBackdrop[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
@@ -56,7 +60,7 @@ gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height
 #if OWC_HAS_IMMEDIATE_GUI
   AppendGuiLabels(scene.runtime().gui().labels(), ui);
 #endif
-  stats += ui_.Render(ui, renderer_, float(width), float(height), 1);
+  stats += ui_.Render(ui, renderer_, float(width), float(height), 1, originY);
   return stats;
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -27,11 +28,14 @@ class SceneRenderer {
   // missing and the built-in font stands in.
   bool Init(std::string* error, std::string* fontWarning);
 
-  // Scene then interface, at width x height pixels (the engine's screen size).
-  gfx::RenderStats Draw(engine::Scene& scene, int width, int height, float time);
+  // Scene then interface, at width x height pixels (the engine's screen
+  // size); `originY` places the picture as gfx::Renderer::Render's does.
+  gfx::RenderStats Draw(engine::Scene& scene, int width, int height, float time, int originY = 0);
 
   // What the last Draw showed.
   bool showedGround() const { return showedGround_; }
+  // Whether a frame has needed the stadium yet (it is made then).
+  bool groundMade() const { return ground_.has_value(); }
   const DrawResources& resources() const { return resources_; }
   gfx::Renderer& renderer() { return renderer_; }
 
@@ -45,6 +49,7 @@ class SceneRenderer {
   gfx::UiRenderer ui_;
   std::unique_ptr<TextureBank> textures_;
   DrawResources resources_;
+  std::optional<gfx::GroundAssets> ground_;
   std::set<std::string> warned_;
   bool showedGround_ = false;
 };

@@ -13,8 +13,9 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 24;
 // The platform's own crowd bed sits under the game's sounds.
 constexpr float kBedVolume = 0.5f;
-constexpr ClipId kAllClips[] = {ClipId::kBounce, ClipId::kBatHit, ClipId::kClick, ClipId::kCrowd,
-                                ClipId::kCheer};
+// Long enough to synthesise that they come with the stadium rather than
+// stall the frame of a boundary.
+constexpr ClipId kStadiumClips[] = {ClipId::kCrowd, ClipId::kCheer};
 
 // Without a sound card ALSA's library prints its own lines of complaint
 // straight to stderr; the game says once, itself, that it plays silently.
@@ -45,7 +46,8 @@ int MixerVolume(float v) {
 SoundPlayer::~SoundPlayer() {
   if (!open_) return;
   Mix_HaltChannel(-1);
-  for (auto& [id, chunk] : chunks_) Mix_FreeChunk(chunk);
+  for (auto& [id, chunk] : chunks_)
+    if (chunk) Mix_FreeChunk(chunk);
   Mix_CloseAudio();
   if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -67,16 +69,17 @@ bool SoundPlayer::Open(std::string* error) {
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  for (ClipId id : kAllClips) {
-    std::vector<uint8_t> wav = EncodeWav(SynthesiseClip(id, kRate), kRate);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
-    if (!chunk) {
-      *error = std::string("cannot prepare a sound: ") + Mix_GetError();
-      return false;
-    }
-    chunks_[id] = chunk;
-  }
   return true;
+}
+
+Mix_Chunk* SoundPlayer::Chunk(ClipId id) {
+  if (auto it = chunks_.find(id); it != chunks_.end()) return it->second;
+  std::vector<uint8_t> wav = EncodeWav(SynthesiseClip(id, kRate), kRate);
+  // SDL_mixer converts it to the device's format in a copy of its own.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1);
+  if (!chunk && onWarning) onWarning(std::string("cannot prepare a sound: ") + Mix_GetError());
+  chunks_[id] = chunk;
+  return chunk;
 }
 
 engine::AudioBackend SoundPlayer::Backend(const engine::AudioMixer& mixer) {
@@ -102,7 +105,9 @@ void SoundPlayer::Play(const engine::AudioPlay& p, float masterGain) {
   // The engine hands over the source's volume times the master gain; the
   // master gain is applied by SDL_mixer instead so that it can change later.
   float volume = masterGain > 0 ? p.volume / masterGain : 1;
-  int channel = Mix_PlayChannel(-1, chunks_[clip->id], p.loop ? -1 : 0);
+  Mix_Chunk* chunk = Chunk(clip->id);
+  if (!chunk) return;
+  int channel = Mix_PlayChannel(-1, chunk, p.loop ? -1 : 0);
   if (channel < 0) return;  // every channel busy: drop this one
   bool crowd = clip->id == ClipId::kCrowd;
   SetChannelVolume(channel, crowd ? volume * crowdLevel_ : volume);
@@ -123,7 +128,9 @@ void SoundPlayer::Update(float masterGain, float crowdLevel, bool stadiumShown) 
   for (const auto& [voice, loop] : loops_) {
     if (loop.clip == ClipId::kCrowd) SetChannelVolume(loop.channel, loop.volume * crowdLevel);
   }
-  if (stadiumShown && bedChannel_ < 0) {
+  if (stadiumShown)
+    for (ClipId id : kStadiumClips) Chunk(id);
+  if (stadiumShown && bedChannel_ < 0 && chunks_[ClipId::kCrowd]) {
     bedChannel_ = Mix_PlayChannel(-1, chunks_[ClipId::kCrowd], -1);
   } else if (!stadiumShown && bedChannel_ >= 0) {
     Mix_HaltChannel(bedChannel_);

@@ -1,6 +1,7 @@
-// The engine's sounds through SDL2_mixer. Clips are synthesised when the
-// device opens (clip_synth.h). The engine's mixer "Volume" is applied as
-// SDL_mixer's master volume every frame, so loops follow the volume slider;
+// The engine's sounds through SDL2_mixer. Clips are synthesised
+// (clip_synth.h) when first played, and the stadium's own (the crowd and its
+// cheer) when a stadium is first shown, so that a menu starts without them. The engine's mixer
+// "Volume" is applied as SDL_mixer's master volume every frame, so loops follow the volume slider;
 // crowd loops also follow the crowd's mood, and the platform keeps its own
 // crowd bed running while a stadium is shown.
 #pragma once
@@ -36,6 +37,9 @@ class SoundPlayer {
   // Once a frame.
   void Update(float masterGain, float crowdLevel, bool stadiumShown);
 
+  // Whether a clip has been synthesised and converted for the device yet.
+  bool prepared(ClipId id) const { return chunks_.contains(id); }
+
   // Told when a clip name is unknown (once per name) and when "cheer" plays.
   std::function<void(const std::string&)> onWarning;
   std::function<void()> onCheer;
@@ -46,6 +50,8 @@ class SoundPlayer {
     ClipId clip;
     float volume;  // the source's, before master and crowd levels
   };
+  // The device-ready clip, made on first use; null (warned once) on failure.
+  Mix_Chunk* Chunk(ClipId id);
   void Play(const engine::AudioPlay& play, float masterGain);
   void Stop(uint64_t voice);
   void SetChannelVolume(int channel, float volume);

@@ -73,14 +73,18 @@ bool GlContext::CreateSdl(const ContextConfig& config, bool offscreen, std::stri
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.resizable && !offscreen) flags |= SDL_WINDOW_RESIZABLE;
   if (offscreen) flags |= SDL_WINDOW_HIDDEN;
+  // Offscreen, everything is drawn into render targets: the window's own
+  // colour and depth buffers are never used, so they are kept tiny.
+  const int width = offscreen ? kOffscreenWindowSize : config.width;
+  const int height = offscreen ? kOffscreenWindowSize : config.height;
   window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             config.width, config.height, flags);
+                             width, height, flags);
   if (!window_ && samples > 0) {
     // Multisampled configs are not everywhere; a plain one still works.
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
     window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, flags);
+                               width, height, flags);
   }
   if (!window_) {
     *error = std::string("cannot create an OpenGL window: ") + SDL_GetError();
@@ -116,14 +120,14 @@ bool GlContext::CheckGles3(std::string* error) const {
 }
 
 Size GlContext::WindowSize() const {
-  if (!window_) return offscreenSize_;
+  if (!window_ || offscreen_) return offscreenSize_;
   Size s;
   SDL_GetWindowSize(window_, &s.width, &s.height);
   return s;
 }
 
 Size GlContext::DrawableSize() const {
-  if (!window_) return offscreenSize_;
+  if (!window_ || offscreen_) return offscreenSize_;
   Size s;
   SDL_GL_GetDrawableSize(window_, &s.width, &s.height);
   return s;

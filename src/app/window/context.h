@@ -26,6 +26,10 @@ struct ContextConfig {
   int msaaSamples = 4;  // window mode only; offscreen targets choose their own
 };
 
+// Side in pixels of the default framebuffer an offscreen context still has;
+// it is never drawn into.
+constexpr int kOffscreenWindowSize = 16;
+
 struct Size {
   int width = 0, height = 0;
 };

@@ -72,7 +72,8 @@ bool GlContext::CreateEgl(const ContextConfig& config, std::string* error) {
   EGLSurface surface = EGL_NO_SURFACE;
   backend_ = "egl-surfaceless";
   if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-    const EGLint pb[] = {EGL_WIDTH, 16, EGL_HEIGHT, 16, EGL_NONE};
+    const EGLint pb[] = {EGL_WIDTH, kOffscreenWindowSize, EGL_HEIGHT, kOffscreenWindowSize,
+                         EGL_NONE};
     surface = eglCreatePbufferSurface(display, cfg, pb);
     if (surface == EGL_NO_SURFACE || !eglMakeCurrent(display, surface, surface, context)) {
       *error = EglError("EGL cannot make the context current");

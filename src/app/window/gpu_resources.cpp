@@ -4,6 +4,8 @@
 
 #include <cstddef>
 
+#include "app/window/mip_levels.h"
+
 namespace gfx {
 
 GpuResources::~GpuResources() {
@@ -47,9 +49,7 @@ TextureId GpuResources::AddTexture(const Image& image, TextureOptions o) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
+  UploadTextureLevels(ViewOf(image), o.mipmaps);
   GLint wrap = o.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -57,7 +57,6 @@ TextureId GpuResources::AddTexture(const Image& image, TextureOptions o) {
   GLint min = o.mipmaps ? (o.nearest ? GL_NEAREST_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_LINEAR) : mag;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
-  if (o.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   textures_.push_back(tex);
   return TextureId(textures_.size());
 }

@@ -43,7 +43,7 @@ bool ImGuiGles3::Init(std::string* error) {
   return true;
 }
 
-int ImGuiGles3::Render(const ImDrawData& data, int* triangles) {
+int ImGuiGles3::Render(const ImDrawData& data, int* triangles, int originY) {
   const float fbW = data.DisplaySize.x * data.FramebufferScale.x;
   const float fbH = data.DisplaySize.y * data.FramebufferScale.y;
   if (!program_ || fbW <= 0 || fbH <= 0) return 0;
@@ -53,7 +53,7 @@ int ImGuiGles3::Render(const ImDrawData& data, int* triangles) {
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_SCISSOR_TEST);
-  glViewport(0, 0, GLsizei(fbW), GLsizei(fbH));
+  glViewport(0, originY, GLsizei(fbW), GLsizei(fbH));
 
   // Orthographic: window pixels with y down map onto clip space.
   const float l = data.DisplayPos.x, r = l + data.DisplaySize.x;
@@ -82,7 +82,7 @@ int ImGuiGles3::Render(const ImDrawData& data, int* triangles) {
       float x0 = (cmd.ClipRect.x - l) * s.x, y0 = (cmd.ClipRect.y - t) * s.y;
       float x1 = (cmd.ClipRect.z - l) * s.x, y1 = (cmd.ClipRect.w - t) * s.y;
       if (x1 <= x0 || y1 <= y0) continue;
-      glScissor(GLint(x0), GLint(fbH - y1), GLsizei(x1 - x0), GLsizei(y1 - y0));
+      glScissor(GLint(x0), GLint(fbH - y1) + originY, GLsizei(x1 - x0), GLsizei(y1 - y0));
       glBindTexture(GL_TEXTURE_2D, GLuint(reinterpret_cast<intptr_t>(cmd.GetTexID())));
       glDrawElements(GL_TRIANGLES, GLsizei(cmd.ElemCount), indexType,
                      reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)));

@@ -16,8 +16,9 @@ class ImGuiGles3 {
   ImGuiGles3& operator=(const ImGuiGles3&) = delete;
 
   bool Init(std::string* error);
-  // Draws into the bound framebuffer; returns the number of draw calls.
-  int Render(const ImDrawData& data, int* triangles);
+  // Draws into the bound framebuffer, the picture's bottom at `originY`;
+  // returns the number of draw calls.
+  int Render(const ImDrawData& data, int* triangles, int originY = 0);
 
  private:
   unsigned program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;

@@ -46,23 +46,44 @@ uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
   return c ^ 0xFFFFFFFFu;
 }
 
+// Deflates the rows one at a time, each with the "Up" filter (a row minus
+// the one above compresses far better than raw pixels on smooth renders), so
+// that no filtered copy of the whole image is held. The fastest level: a
+// screenshot is written once, and level 6 takes several times as long for a
+// file a few percent smaller.
+static bool DeflateRows(const Image& image, std::vector<uint8_t>* packed) {
+  const size_t stride = size_t(image.width) * 4;
+  z_stream z{};
+  if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
+  std::vector<uint8_t> row(stride + 1);
+  std::array<uint8_t, 64 * 1024> chunk;
+  int status = Z_OK;
+  for (int y = 0; y <= image.height && status == Z_OK; ++y) {
+    const bool last = y == image.height;
+    if (!last) {
+      const uint8_t* now = &image.rgba[y * stride];
+      const uint8_t* above = y > 0 ? now - stride : nullptr;
+      row[0] = 2;
+      for (size_t i = 0; i < stride; ++i) row[i + 1] = uint8_t(now[i] - (above ? above[i] : 0));
+    }
+    z.next_in = row.data();
+    z.avail_in = last ? 0 : uInt(row.size());
+    do {
+      z.next_out = chunk.data();
+      z.avail_out = uInt(chunk.size());
+      status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+      packed->insert(packed->end(), chunk.data(), z.next_out);
+    } while (status == Z_OK && z.avail_out == 0);
+    if (last && status == Z_STREAM_END) status = Z_OK;
+  }
+  deflateEnd(&z);
+  return status == Z_OK;
+}
+
 std::vector<uint8_t> EncodePng(const Image& image) {
   if (image.empty()) return {};
-  const size_t stride = size_t(image.width) * 4;
-  // Each row gets the "Up" filter: a row minus the one above compresses far
-  // better than raw pixels on smooth renders.
-  std::vector<uint8_t> raw;
-  raw.reserve((stride + 1) * image.height);
-  for (int y = 0; y < image.height; ++y) {
-    const uint8_t* row = &image.rgba[y * stride];
-    const uint8_t* prev = y > 0 ? row - stride : nullptr;
-    raw.push_back(2);
-    for (size_t i = 0; i < stride; ++i) raw.push_back(uint8_t(row[i] - (prev ? prev[i] : 0)));
-  }
-  uLongf packedSize = compressBound(uLong(raw.size()));
-  std::vector<uint8_t> packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6) != Z_OK) return {};
-  packed.resize(packedSize);
+  std::vector<uint8_t> packed;
+  if (!DeflateRows(image, &packed)) return {};
 
   std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   std::vector<uint8_t> ihdr;

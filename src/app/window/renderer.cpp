@@ -128,10 +128,10 @@ Mat4 Renderer::ViewProjection(const CameraView& c, int width, int height) {
          Mat4::View(c.position, c.rotation);
 }
 
-RenderStats Renderer::Render(const Frame& frame, int width, int height) {
+RenderStats Renderer::Render(const Frame& frame, int width, int height, int originY) {
   stats_ = {};
   if (!programs_ || width <= 0 || height <= 0) return stats_;
-  glViewport(0, 0, width, height);
+  glViewport(0, originY, width, height);
   glClearColor(0, 0, 0, 1);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -30,8 +30,10 @@ class Renderer {
   // GL name behind a texture id, for the UI renderer's images.
   unsigned GlTexture(TextureId id) const { return resources_.texture(id, whiteTexture_); }
 
-  // Draws into the bound framebuffer, viewport (0, 0, width, height).
-  RenderStats Render(const Frame& frame, int width, int height);
+  // Draws into the bound framebuffer, viewport (0, originY, width, height).
+  // A negative originY moves the picture down, so that a framebuffer
+  // shorter than `height` holds one band of it.
+  RenderStats Render(const Frame& frame, int width, int height, int originY = 0);
   const RenderStats& lastStats() const { return stats_; }
 
   static Mat4 ViewProjection(const CameraView& camera, int width, int height);

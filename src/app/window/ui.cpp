@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "app/window/imgui_gles3.h"
+#include "app/window/mip_levels.h"
 #include "app/window/renderer.h"
 
 namespace gfx {
@@ -59,15 +60,18 @@ bool UiRenderer::Init(std::string* error, std::string* warning) {
     cfg.SizePixels = kAtlasFontPixels / 2;
     impl_->font = io.Fonts->AddFontDefault(&cfg);
   }
+  // Coverage only, shown white: a quarter of the memory of RGBA texels.
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
   glGenTextures(1, &impl_->fontTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->fontTexture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
   // Mipmaps keep small text smooth when drawn from the large atlas.
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadTextureLevels({w, h, 1, pixels}, true);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -85,7 +89,8 @@ float UiRenderer::MeasureText(const std::string& text, float size) const {
 }
 
 RenderStats UiRenderer::Render(const std::vector<UiPrimitive>& items, const Renderer& renderer,
-                               float windowWidth, float windowHeight, float pixelScale) {
+                               float windowWidth, float windowHeight, float pixelScale,
+                               int originY) {
   RenderStats stats;
   if (!impl_->context || windowWidth <= 0 || windowHeight <= 0) return stats;
   ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -123,7 +128,7 @@ RenderStats UiRenderer::Render(const std::vector<UiPrimitive>& items, const Rend
     }
   }
   ImGui::Render();
-  stats.drawCalls = impl_->backend.Render(*ImGui::GetDrawData(), &stats.triangles);
+  stats.drawCalls = impl_->backend.Render(*ImGui::GetDrawData(), &stats.triangles, originY);
   ImGui::SetCurrentContext(previous);
   return stats;
 }

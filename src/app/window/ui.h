@@ -60,8 +60,9 @@ class UiRenderer {
   bool hasDejaVu() const { return hasDejaVu_; }
 
   // Draws over the bound framebuffer; `renderer` resolves image textures.
+  // `originY` places the picture as Renderer::Render's does.
   RenderStats Render(const std::vector<UiPrimitive>& items, const Renderer& renderer,
-                     float windowWidth, float windowHeight, float pixelScale = 1);
+                     float windowWidth, float windowHeight, float pixelScale = 1, int originY = 0);
 
   // Pixel width of `text` at `size`, for layout.
   float MeasureText(const std::string& text, float size) const;
