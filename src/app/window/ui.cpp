@@ -17,6 +17,8 @@ namespace {
 
 // Glyphs are rasterised once, large, and scaled down per text size.
 constexpr float kAtlasFontPixels = 64;
+// Texels: clean down to the mip level of quarter-size text.
+constexpr int kGlyphPadding = 4;
 
 ImU32 ToImColor(engine::Color c) {
   return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -50,6 +52,9 @@ bool UiRenderer::Init(std::string* error, std::string* warning) {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
 
+  // Room between glyphs for the mip levels small text reads from: with ImGui's one texel,
+  // each level past the first averages a glyph with its neighbours into faint boxes.
+  io.Fonts->TexGlyphPadding = kGlyphPadding;
   const std::string path = DejaVuBoldPath();
   hasDejaVu_ = std::ifstream(path, std::ios::binary).good();
   if (hasDejaVu_) impl_->font = io.Fonts->AddFontFromFileTTF(path.c_str(), kAtlasFontPixels);
