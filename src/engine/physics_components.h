@@ -54,7 +54,20 @@ class Collider : public Behaviour {
  private:
   friend class Physics;
   friend class RigidBody;
-  physics::BodyId body_ = 0;
+  // The world's body for this collider. A copy (Instantiate) does not take it: the copy gets a
+  // body of its own when it is attached.
+  struct OwnBody {
+    physics::BodyId id = 0;
+    OwnBody() = default;
+    OwnBody(const OwnBody&) {}
+    OwnBody& operator=(const OwnBody&) { return *this; }
+    OwnBody& operator=(physics::BodyId v) {
+      id = v;
+      return *this;
+    }
+    operator physics::BodyId() const { return id; }
+  };
+  OwnBody body_;
 };
 
 class RigidBody : public Behaviour {

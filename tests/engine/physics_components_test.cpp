@@ -155,6 +155,22 @@ TEST_F(PhysicsScene, ObjectsMovedByHandCarryTheirBodies) {
   EXPECT_LT(engine::Distance(ball->transform().position(), {5, 1, 5}), 1e-4f);
 }
 
+// A copy is a body of its own: moving it, or it falling, leaves the original where it was.
+TEST_F(PhysicsScene, ACopiedObjectHasABodyOfItsOwn) {
+  rb->SetUseGravity(false);
+  engine::GameObject& copy =
+      rt.scene().Instantiate(*ball, {3, 2, 20}, engine::Quat::Identity(), nullptr);
+  auto* copyBody = copy.GetComponent<engine::RigidBody>();
+  ASSERT_NE(copyBody, nullptr);
+  EXPECT_NE(copy.GetComponent<engine::Collider>()->body(),
+            ball->GetComponent<engine::Collider>()->body());
+  copyBody->SetUseGravity(true);
+  rt.RunFrames(30);
+  EXPECT_LT(engine::Distance(ball->transform().position(), {0, 2, 20}), 1e-4f);
+  EXPECT_LT(copy.transform().position().y, 1.5f) << "the copy falls";
+  EXPECT_NEAR(copy.transform().position().x, 3, 1e-4f);
+}
+
 TEST_F(PhysicsScene, PausedTimeStepsNothingAndResumesWhereItStopped) {
   rb->SetUseGravity(false);
   rb->AddImpulse({0, 0, 0.156f * 10});
