@@ -32,6 +32,8 @@ inline void CheckInnings(const sim::InningsRecord& in, int oversPerInnings) {
       EXPECT_EQ(b.character, "6");
     } else if (b.fours > 0) {
       EXPECT_EQ(b.character, "4");
+    } else if (b.ran + b.wides + b.noBalls == 0) {
+      EXPECT_EQ(b.character, ".") << "nothing scored";
     }
     if (b.fours > 0) {
       EXPECT_EQ(b.ran, 0) << "runs on a boundary ball are not credited";

@@ -176,9 +176,12 @@ void MatchObserver::CloseBall(engine::Runtime& rt, GameManager& gm, const Counte
       b.dismissal = "out";
     }
   }
+  // A ball that moved no counter publishes at most a dot (a returned ball nobody ran on); a
+  // beaten ball publishes nothing, and the pending character is still the last ball's.
   bool scored = !now.SameScore(atLastBall_);
-  b.character = CharacterOf(scored && watch_.characterWhenScored ? watch_.characterWhenScored
-                                                                 : gm.PerBollScoreShow);
+  b.character = !scored                      ? std::string(".")
+                : watch_.characterWhenScored ? CharacterOf(watch_.characterWhenScored)
+                                             : CharacterOf(gm.PerBollScoreShow);
   // The total as the scoreboard shows it once its next frame has summed these counters.
   b.runsAfter = 6 * now.sixes + 4 * now.fours + now.running + now.wides + now.noBalls;
   b.wicketsAfter = now.wickets;

@@ -24,7 +24,7 @@ struct BallRecord {
   int noBalls = 0;
   int wickets = 0;
   std::string dismissal;  // "bowled", "caught", "run out", or ""
-  // The scoreboard's per-ball character as it stood when the ball ended.
+  // The scoreboard's per-ball character for the ball: "." for a ball that moved no counter.
   std::string character;
   // Umpire's flags raised during the ball, in the order they went up.
   std::vector<std::string> signals;
