@@ -7,13 +7,8 @@
 #include "engine/physics_components.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
-#include "presentation/audio_manager.h"
 
 namespace {
-
-void PlayWicketSound() {
-  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
-}
 
 void SetFlags(engine::Animator* a, std::initializer_list<const char*> names, bool value) {
   if (!a) return;
@@ -36,16 +31,10 @@ void BallControllerScript::OnCollisionEnter(const engine::Collision& collision) 
       case DeliveryKind::Legal:
         if (GameManager::oneTimeWicketTaken) break;
         gm->runButonHide();
-        PlayWicketSound();
         if (auto* stump = other.GetComponent<engine::RigidBody>()) stump->SetUseGravity(true);
-        stumpHitCheck = true;
-        gm->WicketTakenPerBollShow();
         // It rolls on slowly towards the keeper.
         rb->SetVelocity({0, 0, 1});
-        gm->WicketTaken();
-        StopFallbackReset();
-        StartCoroutine(PlayUmpireOutAnimation());
-        GameManager::oneTimeWicketTaken = true;
+        TakeWicket();
         break;
       case DeliveryKind::NoBall:
         // Every touch signals again; the no-ball run is still added once.

@@ -116,6 +116,9 @@ class BallControllerScript : public engine::Behaviour {
  private:
   // The pitching rule, first of the contact handler's steps.
   void Pitch(const engine::Collision& collision);
+  // A bowled or caught batsman, in the order every wicket takes: the sound, "W" published,
+  // the count, the pending reset stopped, the umpire's signal.
+  void TakeWicket();
   // One step of every physics step: a dot where the ball is.
   void TrajectoryDotStep();
   // The last step of every physics step: the ball passed the keeper untouched.

@@ -9,7 +9,6 @@
 #include "engine/runtime.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
-#include "presentation/audio_manager.h"
 
 using engine::Vec3;
 
@@ -50,10 +49,6 @@ void SetFlags(engine::GameObject* fielder, FielderFlags f) {
 
 void FaceOnGround(engine::GameObject& who, Vec3 target) {
   who.transform().LookAt({target.x, 0, target.z});
-}
-
-void PlayWicketSound() {
-  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
 }
 
 }  // namespace
@@ -157,19 +152,9 @@ void BallControllerScript::AirCatch(engine::GameObject& fielder) {
   // Only a ball in his hands is a catch; one that flies on is tried again next step.
   if (!held) return;
   switch (CurrentDeliveryKind()) {
-    case DeliveryKind::Legal: {
-      GameManager* gm = GameManager::instance;
-      PlayWicketSound();
-      stumpHitCheck = true;
-      if (gm) {
-        gm->WicketTakenPerBollShow();
-        gm->WicketTaken();
-      }
-      StopFallbackReset();
-      StartCoroutine(PlayUmpireOutAnimation());
-      GameManager::oneTimeWicketTaken = true;
+    case DeliveryKind::Legal:
+      TakeWicket();
       break;
-    }
     case DeliveryKind::NoBall:
       StartCoroutine(PlayUmpireNoBallAnimation());
       break;

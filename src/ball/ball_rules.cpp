@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/render_model.h"
 #include "match/game_manager.h"
+#include "presentation/audio_manager.h"
 
 DeliveryKind CurrentDeliveryKind() {
   if (GameManager::NoBall) return DeliveryKind::NoBall;
@@ -23,4 +24,16 @@ void ShowBallTrail(BallControllerScript& ball, bool shown) {
     trail->enabled = shown;
     if (!shown) trail->Clear();
   }
+}
+
+void BallControllerScript::TakeWicket() {
+  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
+  stumpHitCheck = true;
+  if (GameManager* gm = GameManager::instance) {
+    gm->WicketTakenPerBollShow();
+    gm->WicketTaken();
+  }
+  StopFallbackReset();
+  StartCoroutine(PlayUmpireOutAnimation());
+  GameManager::oneTimeWicketTaken = true;
 }

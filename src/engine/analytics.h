@@ -34,6 +34,4 @@ class Analytics {
   std::string error_;
 };
 
-std::string JsonEscape(const std::string& s);
-
 }  // namespace engine

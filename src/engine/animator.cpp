@@ -152,16 +152,18 @@ void Animator::Update() {
     }
   }
 
+  if (!triggersSet_.empty()) PlayFirstTriggerSet();
+  if (!boolsTurnedOn_.empty()) PlayBoolsTurnedOn();
+}
+
+void Animator::PlayFirstTriggerSet() {
   for (const AnimatorTransition& t : triggers) {
-    if (triggersSet_.empty()) break;
     auto it = triggersSet_.find(t.parameter);
     if (it == triggersSet_.end()) continue;
     triggersSet_.erase(it);
     Play(t.state);
-    break;
+    return;
   }
-
-  if (!boolsTurnedOn_.empty()) PlayBoolsTurnedOn();
 }
 
 void Animator::PlayBoolsTurnedOn() {

@@ -118,6 +118,8 @@ class Animator : public Behaviour {
   const Layer* FindLayer(int layer) const;
   void Enter(std::string_view state, int layer, float time, float blend);
   void Record(AnimatorChange::Kind kind, std::string_view name, float value, int layer = 0);
+  // The frame's transitions: the first set trigger that has one, and every bool turned on.
+  void PlayFirstTriggerSet();
   void PlayBoolsTurnedOn();
 
   std::map<std::string, bool, std::less<>> bools_;

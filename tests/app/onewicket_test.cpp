@@ -2,37 +2,23 @@
 // clear refusals with their exit statuses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app_fixture.h"
+#include "command_run.h"
 
 namespace app::testing {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
+using Outcome = test_support::CommandRun;
 
 Outcome Onewicket(const std::string& args, const std::string& env = "") {
   // Mesa's driver leaves a few bytes behind when a GL context goes at exit,
   // which a sanitized build would report as the program's own leak.
-  std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + env + " '" +
-                    std::string(OWC_ONEWICKET_PATH) + "' " + args + " 2>&1";
-  Outcome r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return test_support::RunCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + env + " '" +
+                                  std::string(OWC_ONEWICKET_PATH) + "' " + args + " 2>&1");
 }
 
 std::string Temp(const std::string& name) {

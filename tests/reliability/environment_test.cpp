@@ -6,33 +6,21 @@
 // tests (tests/app).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "command_run.h"
 
 namespace reliability {
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string output;  // stdout and stderr
-};
+using Outcome = test_support::CommandRun;
 
 Outcome Shell(const std::string& command) {
   // GL drivers leave a few bytes behind at exit, which LeakSanitizer would
   // count as the program's own.
-  std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + command + " 2>&1";
-  Outcome r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 512> buf;
-  while (size_t n = fread(buf.data(), 1, buf.size(), p)) r.output.append(buf.data(), n);
-  int raw = pclose(p);
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return r;
+  return test_support::RunCommand("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" " + command +
+                                  " 2>&1");
 }
 
 int Occurrences(const std::string& text, const std::string& what) {

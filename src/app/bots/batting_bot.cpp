@@ -8,13 +8,13 @@
 #include "app/bots/finger.h"
 #include "app/bots/screen_view.h"
 #include "app/bots/shot_table.h"
+#include "engine/math.h"
 #include "engine/runtime.h"
 #include "match/game_manager.h"
 
 namespace bots {
 namespace {
 
-constexpr float kDegrees = 57.29578f;
 constexpr float kDragPixels = 220;
 constexpr int kDragFrames = 3;
 // Running: both batsmen at 7 units a second; in their ground below 5 and from 19.
@@ -33,7 +33,7 @@ float AngleGap(float a, float b) {
 
 // The direction from the striker to a point, in the shot angle's terms.
 float AngleTo(engine::Vec3 from, engine::Vec3 to) {
-  return std::atan2(to.x - from.x, from.z - to.z) * kDegrees;
+  return std::atan2(to.x - from.x, from.z - to.z) * engine::kRad2Deg;
 }
 
 // How far the shot's line passes from its nearest fielder, in degrees.
@@ -121,7 +121,7 @@ void BattingBot::Face(engine::Runtime& rt, Finger& finger) {
   if (!view.ballInFlight || view.ball.z < dragAtZ_) return;
   std::optional<engine::Vec2> at = TapPoint(rt, "BatSwipePanel");
   if (!at) return;
-  float a = shotAngle_ / kDegrees;
+  float a = shotAngle_ / engine::kRad2Deg;
   // Screen x is the ground's x and screen y its z: the ball follows the drag.
   engine::Vec2 drag{std::sin(a) * kDragPixels, -std::cos(a) * kDragPixels};
   finger.Drag(*at, drag, kDragFrames);

@@ -128,10 +128,9 @@ void SoundPlayer::Update(float masterGain, float crowdLevel, bool stadiumShown) 
   for (const auto& [voice, loop] : loops_) {
     if (loop.clip == ClipId::kCrowd) SetChannelVolume(loop.channel, loop.volume * crowdLevel);
   }
-  if (stadiumShown)
+  if (stadiumShown && bedChannel_ < 0) {
     for (ClipId id : kStadiumClips) Chunk(id);
-  if (stadiumShown && bedChannel_ < 0 && chunks_[ClipId::kCrowd]) {
-    bedChannel_ = Mix_PlayChannel(-1, chunks_[ClipId::kCrowd], -1);
+    if (Mix_Chunk* crowd = Chunk(ClipId::kCrowd)) bedChannel_ = Mix_PlayChannel(-1, crowd, -1);
   } else if (!stadiumShown && bedChannel_ >= 0) {
     Mix_HaltChannel(bedChannel_);
     bedChannel_ = -1;

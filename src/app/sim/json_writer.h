@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json_escape.h"
+
 namespace sim {
 
 class JsonWriter {
@@ -41,6 +43,6 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-std::string JsonEscape(std::string_view s);
+using engine::JsonEscape;
 
 }  // namespace sim
