@@ -8,14 +8,7 @@
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
 
-namespace {
-
-void SetFlags(engine::Animator* a, std::initializer_list<const char*> names, bool value) {
-  if (!a) return;
-  for (const char* n : names) a->SetBool(n, value);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void BallControllerScript::OnCollisionEnter(const engine::Collision& collision) {
   Pitch(collision);
@@ -96,16 +89,21 @@ void BallControllerScript::NoBallScoringFunc() {
   NoBallCheck = true;
 }
 
-void BallControllerScript::resetBallGroundBoundryHit() {
+void BallControllerScript::ClearDeliveryFlags() {
   noBallAnimationOneTime = false;
   NoBallCheck = false;
   oneTimeCatchByKeeper = false;
-  BallCollect = false;
   fielderBallThrowTowardKeeper = false;
+  BallCollect = false;
+}
+
+void BallControllerScript::resetBallGroundBoundryHit() {
+  ClearDeliveryFlags();
   if (!MainMenu::practiceMode) {
     SetDefaultAnimaton();
-    SetFlags(KeeperAnimator, {"Center", "Right", "Left"}, false);
-    SetFlags(umpireAnimatior, {"six", "out", "four", "wide", "noball"}, false);
+    SetBools(KeeperAnimator, {{"Center", false}, {"Right", false}, {"Left", false}});
+    SetBools(umpireAnimatior,
+             {{"six", false}, {"out", false}, {"four", false}, {"wide", false}, {"noball", false}});
   }
   groundBounce = 0;
   boundryHitCheck = 0;

@@ -114,10 +114,11 @@ class BallControllerScript : public engine::Behaviour {
   void PlayUmpireOutSignal();
 
  private:
+  // The delivery's one-time flags cleared: at the start and at every per-ball reset.
+  void ClearDeliveryFlags();
   // The pitching rule, first of the contact handler's steps.
   void Pitch(const engine::Collision& collision);
-  // A bowled or caught batsman, in the order every wicket takes: the sound, "W" published,
-  // the count, the pending reset stopped, the umpire's signal.
+  // A bowled or caught batsman: the stumps or the catch noted, then the steps of every wicket.
   void TakeWicket();
   // One step of every physics step: a dot where the ball is.
   void TrajectoryDotStep();

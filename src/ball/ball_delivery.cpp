@@ -23,11 +23,7 @@ void BallControllerScript::Awake() {
 }
 
 void BallControllerScript::Start() {
-  noBallAnimationOneTime = false;
-  NoBallCheck = false;
-  oneTimeCatchByKeeper = false;
-  fielderBallThrowTowardKeeper = false;
-  BallCollect = false;
+  ClearDeliveryFlags();
   fieldersNearBall = scene().FindGameObjectsWithTag("Fielder");
   Vec3 p = transform().position();
   defaultPosition = p;

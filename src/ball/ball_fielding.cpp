@@ -40,11 +40,7 @@ engine::Animator* FielderAnimator(engine::GameObject* fielder) {
 }
 
 void SetFlags(engine::GameObject* fielder, FielderFlags f) {
-  if (auto* a = FielderAnimator(fielder)) {
-    a->SetBool("run", f.run);
-    a->SetBool("idle", f.idle);
-    a->SetBool("grab", f.grab);
-  }
+  SetBools(FielderAnimator(fielder), {{"run", f.run}, {"idle", f.idle}, {"grab", f.grab}});
 }
 
 void FaceOnGround(engine::GameObject& who, Vec3 target) {
@@ -121,10 +117,7 @@ void BallControllerScript::Chase(engine::GameObject& fielder) {
 void BallControllerScript::GroundPickup(engine::GameObject& fielder) {
   const Vec3 at = fielder.transform().position();
   rb->SetPosition({at.x, transform().position().y, at.z + 1});
-  rb->SetUseGravity(false);
-  rb->SetVelocity({});
-  ShowBallMesh(*this, false);
-  ShowBallTrail(*this, false);
+  HoldBall(*this);
   BallCollect = true;
   OneTimeInitialize();
   SetFlags(&fielder, {true, false, true});
@@ -136,18 +129,11 @@ void BallControllerScript::AirCatch(engine::GameObject& fielder) {
   engine::log().Debug("Air");
   const bool held = transform().position().y < kCatchHeight;
   if (held) {
-    rb->SetUseGravity(false);
-    rb->SetVelocity({});
-    ShowBallMesh(*this, false);
-    ShowBallTrail(*this, false);
+    HoldBall(*this);
     BallCollect = true;
   }
   OneTimeInitialize();
-  if (auto* a = FielderAnimator(&fielder)) {
-    a->SetBool("grabAir", true);
-    a->SetBool("run", true);
-    a->SetBool("idle", false);
-  }
+  SetBools(FielderAnimator(&fielder), {{"grabAir", true}, {"run", true}, {"idle", false}});
   if (BatsManAssign) FaceOnGround(fielder, BatsManAssign->transform().position());
   // Only a ball in his hands is a catch; one that flies on is tried again next step.
   if (!held) return;
@@ -184,10 +170,7 @@ void BallControllerScript::oneTimeKeeperCatchFromFielder() {
     FaceOnGround(KeeperAnimator->gameObject(), transform().position());
     KeeperAnimator->CrossFadeInFixedTime("catch", kCatchCrossFade);
   }
-  ShowBallMesh(*this, false);
-  ShowBallTrail(*this, false);
-  rb->SetVelocity({});
-  rb->SetUseGravity(false);
+  HoldBall(*this);
   StartCoroutine(resetKeeperPosition());
   StartCoroutine(DefaultBalReset());
   oneTimeCatchByKeeper = true;
@@ -226,12 +209,8 @@ engine::Coroutine BallControllerScript::DefaultBalReset() {
 
 void BallControllerScript::SetDefaultAnimaton() {
   for (engine::GameObject* f : {OldChasingFielder, fielderObject}) {
-    auto* a = FielderAnimator(f);
-    if (!a) continue;
-    a->SetBool("run", false);
-    a->SetBool("idle", true);
-    a->SetBool("grab", false);
-    a->SetBool("grabAir", false);
+    SetFlags(f, {false, true, false});
+    SetBools(FielderAnimator(f), {{"grabAir", false}});
   }
 }
 

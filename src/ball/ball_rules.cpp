@@ -1,10 +1,11 @@
 #include "ball/ball_rules.h"
 
 #include "ball/ball_controller.h"
+#include "engine/animator.h"
 #include "engine/object.h"
+#include "engine/physics_components.h"
 #include "engine/render_model.h"
 #include "match/game_manager.h"
-#include "presentation/audio_manager.h"
 
 DeliveryKind CurrentDeliveryKind() {
   if (GameManager::NoBall) return DeliveryKind::NoBall;
@@ -26,14 +27,19 @@ void ShowBallTrail(BallControllerScript& ball, bool shown) {
   }
 }
 
+void SetBools(engine::Animator* animator, AnimatorBools bools) {
+  if (!animator) return;
+  for (const auto& [name, value] : bools) animator->SetBool(name, value);
+}
+
+void HoldBall(BallControllerScript& ball) {
+  ball.rb->SetUseGravity(false);
+  ball.rb->SetVelocity({});
+  ShowBallMesh(ball, false);
+  ShowBallTrail(ball, false);
+}
+
 void BallControllerScript::TakeWicket() {
-  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
   stumpHitCheck = true;
-  if (GameManager* gm = GameManager::instance) {
-    gm->WicketTakenPerBollShow();
-    gm->WicketTaken();
-  }
-  StopFallbackReset();
-  StartCoroutine(PlayUmpireOutAnimation());
-  GameManager::oneTimeWicketTaken = true;
+  if (GameManager* gm = GameManager::instance) gm->WicketFalls();
 }

@@ -1,26 +1,16 @@
 // The umpire's signals: the running score goes, the camera cuts to the umpire,
 // he gestures, and a few seconds later a cut-scene (or, for a wide, the reset)
 // ends the ball. Nothing stops a signal once started.
-#include <initializer_list>
-#include <utility>
-
 #include "ball/ball_controller.h"
+#include "ball/ball_rules.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "match/game_manager.h"
 
 namespace {
 
-using Gesture = std::initializer_list<std::pair<const char*, bool>>;
-
-void SetGesture(engine::Animator* umpire, Gesture flags) {
-  if (!umpire) return;
-  for (const auto& [name, value] : flags) umpire->SetBool(name, value);
-}
-
 void HideRunningScore() {
-  if (GameManager* gm = GameManager::instance; gm && gm->battingRunsCanvas)
-    gm->battingRunsCanvas->SetActive(false);
+  if (GameManager* gm = GameManager::instance) engine::Show(gm->battingRunsCanvas, false);
 }
 
 void CutToUmpire() {
@@ -34,7 +24,7 @@ engine::Coroutine BallControllerScript::PlayUmpireFourAnimation() {
   co_await engine::WaitForSeconds{1};
   CutToUmpire();
   co_await engine::WaitForSeconds{1};
-  SetGesture(umpireAnimatior, {{"six", false}, {"out", false}, {"four", true}});
+  SetBools(umpireAnimatior, {{"six", false}, {"out", false}, {"four", true}});
   co_await engine::WaitForSeconds{3};
   Show(BoundryCutScene, true);
 }
@@ -44,7 +34,7 @@ engine::Coroutine BallControllerScript::PlayUmpireSixesAnimation() {
   co_await engine::WaitForSeconds{0.5f};
   CutToUmpire();
   co_await engine::WaitForSeconds{1};
-  SetGesture(umpireAnimatior, {{"six", true}, {"out", false}, {"four", false}});
+  SetBools(umpireAnimatior, {{"six", true}, {"out", false}, {"four", false}});
   co_await engine::WaitForSeconds{3};
   Show(BoundryCutScene, true);
 }
@@ -54,7 +44,7 @@ engine::Coroutine BallControllerScript::PlayUmpireOutAnimation() {
   co_await engine::WaitForSeconds{1};
   CutToUmpire();
   co_await engine::WaitForSeconds{1};
-  SetGesture(umpireAnimatior, {{"six", false}, {"out", true}, {"four", false}});
+  SetBools(umpireAnimatior, {{"six", false}, {"out", true}, {"four", false}});
   co_await engine::WaitForSeconds{3};
   Show(OutAnimationToPlay, true);
   // The dismissal's cut-scene ends the ball: no no-ball signal follows it.
@@ -66,7 +56,7 @@ engine::Coroutine BallControllerScript::PlayUmpireNoBallAnimation() {
   co_await engine::WaitForSeconds{1};
   CutToUmpire();
   co_await engine::WaitForSeconds{1};
-  SetGesture(umpireAnimatior, {{"six", false}, {"noball", true}, {"four", false}});
+  SetBools(umpireAnimatior, {{"six", false}, {"noball", true}, {"four", false}});
   co_await engine::WaitForSeconds{3};
   Show(NoBallCutScene, true);
   NoBallScoringFunc();
@@ -76,7 +66,7 @@ engine::Coroutine BallControllerScript::PlayUmpireWideAnimation() {
   co_await engine::WaitForSeconds{0.5f};
   CutToUmpire();
   co_await engine::WaitForSeconds{1};
-  SetGesture(umpireAnimatior, {{"wide", true}});
+  SetBools(umpireAnimatior, {{"wide", true}});
   co_await engine::WaitForSeconds{3};
   if (GameManager::instance) GameManager::instance->OnReset();
 }

@@ -1,9 +1,9 @@
 #include "bowling/canvas_manager.h"
 
-#include <iterator>
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_types.h"
 #include "batting/bat_controller.h"
 #include "engine/animator.h"
 #include "engine/format.h"
@@ -22,15 +22,9 @@ namespace {
 constexpr float kMainViewAfter = 1.4f;
 constexpr float kReleaseAfter = 3;
 
-constexpr const char* kBallTypeCaptions[] = {"Straight", "Leg Spin", "Off Spin"};
-
 // The release point may only move while the ball waits on it: a switch mirrors
 // the ball's current place, so one in play would move the release point too.
 constexpr float kAtHomeTolerance = 0.01f;
-
-float Lerp(float fraction, float atZero, float atOne) {
-  return atZero + fraction * (atOne - atZero);
-}
 
 float ValueOf(const engine::Slider* slider) {
   return slider ? slider->value() : 0;
@@ -109,8 +103,8 @@ void CanvasManagerScript::UpdateDefaultValues() {
 void CanvasManagerScript::ChangeBallSpeed() {
   const float s = ValueOf(ballSpeedSlider);
   ballSpeedSliderValue = s;
-  ingameBallSpeed = Lerp(s, minInGameBallSpeed, maxInGameBallSpeed);
-  realWorldBallSpeed = Lerp(s, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  ingameBallSpeed = engine::Lerp(minInGameBallSpeed, maxInGameBallSpeed, s);
+  realWorldBallSpeed = engine::Lerp(minRealWorldBallSpeed, maxRealWorldBallSpeed, s);
   SetText(ballSpeedText, engine::FormatNumber(realWorldBallSpeed, "#.##") + "kmph");
   if (BallControllerScript* ball = Ball()) ball->SetBallSpeed(ingameBallSpeed);
 }
@@ -118,14 +112,15 @@ void CanvasManagerScript::ChangeBallSpeed() {
 void CanvasManagerScript::ChangeBatSpeed() {
   const float s = ValueOf(batSpeedSlider);
   batSpeedSliderValue = s;
-  ingameBatSpeed = Lerp(s, minInGameBatSpeed, maxInGameBatSpeed);
-  realWorldBatSpeed = Lerp(s, minRealWorldBatSpeed, maxRealWorldBatSpeed);
+  ingameBatSpeed = engine::Lerp(minInGameBatSpeed, maxInGameBatSpeed, s);
+  realWorldBatSpeed = engine::Lerp(minRealWorldBatSpeed, maxRealWorldBatSpeed, s);
   SetText(batSpeedText, engine::FormatNumber(realWorldBatSpeed, "#.##") + "kmph");
   if (BatControllerScript* bat = Bat()) bat->SetBatSpeed(ingameBatSpeed);
 }
 
 void CanvasManagerScript::ChangeBatElevation() {
-  batElevationValue = Lerp(ValueOf(batElevationSlider), minBatElevationValue, maxBatElevationValue);
+  batElevationValue =
+      engine::Lerp(minBatElevationValue, maxBatElevationValue, ValueOf(batElevationSlider));
   SetText(batElevationText, engine::FormatNumber(batElevationValue, "0") + " degrees");
   if (BatControllerScript* bat = Bat()) bat->SetBatElevation(batElevationValue);
 }
@@ -140,9 +135,8 @@ void CanvasManagerScript::ChangeBatPosition() {
 }
 
 void CanvasManagerScript::OnBallTypeButton() {
-  ++ballType;
-  if (ballType < 0 || ballType >= static_cast<int>(std::size(kBallTypeCaptions))) ballType = 0;
-  SetText(ballTypeButtonText, kBallTypeCaptions[ballType]);
+  ballType = NextBallType(ballType);
+  SetText(ballTypeButtonText, kBallTypeNames[ballType]);
   if (BallControllerScript* ball = Ball()) ball->SetBallType(ballType);
 }
 

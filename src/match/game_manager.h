@@ -69,6 +69,9 @@ class GameManager : public engine::Behaviour {
   void DotBall();
   void WicketTakenPerBollShow();
   void WicketTaken();
+  // Every wicket's steps, in order: the sound, "W" published, the count, the pending reset
+  // stopped, the umpire's out signal, the delivery marked as having its wicket.
+  void WicketFalls();
 
   // ---- Running between wickets ----
   void Run();
@@ -280,11 +283,14 @@ class GameManager : public engine::Behaviour {
   engine::Coroutine GamePlayStop();
   engine::Coroutine CompleteMatchNextInning();
 
+  // The bowling player's panel for the next ball: the meter sampled again, and the ball type
+  // and side offered as an over begins (practice leaves them up).
+  void PrepareBowlingPanel();
   // The ball count of one delivery; true when it completed an over.
   bool CountBall();
   // The per-frame movement of the batsmen while they run.
   void RunningStep();
-  // The wicket steps shared by the two run-out rules.
+  // A run-out's wicket: the steps of every wicket, and the running indicator hidden.
   void RunOutWicket();
   // The innings' runs, overs and wickets become the first team's figures.
   void CopyFirstTeamFigures();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_types.h"
 #include "batting/bat_controller.h"
 #include "engine/format.h"
 #include "engine/object.h"
@@ -45,15 +46,9 @@ constexpr SpeedRow kComputerSpeed[] = {
     {10, 0.3f, 1.0f, 0.0f, 0.8f},
 };
 
-struct BallTypeLook {
-  const char* caption;
-  int picture;
-};
-constexpr BallTypeLook kBallTypeLooks[] = {{"Straight", 0}, {"Leg Spin", 1}, {"Off Spin", 2}};
-
-float Lerp(float fraction, int atZero, int atOne) {
-  return fraction * (static_cast<float>(atOne) - static_cast<float>(atZero)) +
-         static_cast<float>(atZero);
+// Between a setting's two ends, which the scene gives as whole numbers.
+float Between(int atZero, int atOne, float fraction) {
+  return engine::Lerp(static_cast<float>(atZero), static_cast<float>(atOne), fraction);
 }
 
 // The bowler's side: the non-striker stands on the other side of the stumps,
@@ -76,26 +71,28 @@ void GameManager::ChangeBallSpeed() {
   if (ThrowButtonPressed) return;
   const float f = ballSpeedSlider ? ballSpeedSlider->fillAmount() : 0;
   ballSpeedSliderValue = f;
-  ingameBallSpeed = Lerp(f, minInGameBallSpeed, maxInGameBallSpeed);
-  realWorldBallSpeed = Lerp(f, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  ingameBallSpeed = Between(minInGameBallSpeed, maxInGameBallSpeed, f);
+  realWorldBallSpeed = Between(minRealWorldBallSpeed, maxRealWorldBallSpeed, f);
   if (ballSpeedText) ballSpeedText->text = engine::FormatNumber(realWorldBallSpeed, "#");
   if (BallControllerScript::instance) BallControllerScript::instance->SetBallSpeed(ingameBallSpeed);
   Invoke([this] { ChangeBallSpeed(); }, kMeterSamplePeriod);
+}
+
+void GameManager::PrepareBowlingPanel() {
+  ChangeBallSpeed();
+  if (BallInOver == 0) {
+    Show(TypeOfOver, true);
+  } else if (!MainMenu::practiceMode) {
+    Show(TypeOfOver, false);
+  }
 }
 
 void GameManager::ThrowTheBall() {
   const bool playerBats = MainMenu::battingValueToCheck;
   const bool practice = MainMenu::practiceMode;
   Show(TimeLineStadiumAtStart, false);
-  if (!playerBats && !ThrowButtonPressed) {
-    // The meter's value at this moment is the delivery's speed.
-    ChangeBallSpeed();
-    if (BallInOver == 0) {
-      Show(TypeOfOver, true);
-    } else if (!practice) {
-      Show(TypeOfOver, false);
-    }
-  }
+  // The meter's value at this moment is the delivery's speed.
+  if (!playerBats && !ThrowButtonPressed) PrepareBowlingPanel();
   // Only the bowling player's meter can overstep; the computer never does.
   if (!practice && !playerBats && ballSpeedSliderValue > kNoBallMeter) {
     NoBall = true;
@@ -148,8 +145,8 @@ void GameManager::AutomaticBallingCheck() {
     BallTypeCheck = true;
   }
   BallsSpeedDeclarationAccordingToDifficulty();
-  ingameBallSpeed = Lerp(ballSpeedRand, minInGameBallSpeed, maxInGameBallSpeed);
-  realWorldBallSpeed = Lerp(ballSpeedRand, minRealWorldBallSpeed, maxRealWorldBallSpeed);
+  ingameBallSpeed = Between(minInGameBallSpeed, maxInGameBallSpeed, ballSpeedRand);
+  realWorldBallSpeed = Between(minRealWorldBallSpeed, maxRealWorldBallSpeed, ballSpeedRand);
   ball->SetBallSpeed(ingameBallSpeed);
   ball->SwitchSide(BallingSide);
   ball->SetBallType(BallType);
@@ -175,14 +172,12 @@ void GameManager::BallsSpeedDeclarationAccordingToDifficulty() {
 }
 
 void GameManager::OnBallTypeButton() {
-  ++ballType;
-  // Past the last type, or from a value no press can leave, back to straight.
-  if (ballType < 0 || ballType >= static_cast<int>(std::size(kBallTypeLooks))) ballType = 0;
-  const BallTypeLook& look = kBallTypeLooks[ballType];
-  if (ballTypeButtonText) ballTypeButtonText->text = look.caption;
-  if (look.picture < static_cast<int>(switchSideArrowAccordingMode.size())) {
+  ballType = NextBallType(ballType);
+  SetText(ballTypeButtonText, kBallTypeNames[ballType]);
+  // Each type has its picture on the side-switch arrows.
+  if (ballType < static_cast<int>(switchSideArrowAccordingMode.size())) {
     for (engine::Image* arrow : switchSideImage) {
-      if (arrow) arrow->sprite = switchSideArrowAccordingMode[look.picture];
+      if (arrow) arrow->sprite = switchSideArrowAccordingMode[ballType];
     }
   }
   if (BallControllerScript::instance) BallControllerScript::instance->SetBallType(ballType);

@@ -9,7 +9,6 @@
 #include "engine/runtime.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
-#include "presentation/audio_manager.h"
 
 namespace {
 
@@ -265,12 +264,6 @@ void GameManager::FaceStriker() {
 }
 
 void GameManager::RunOutWicket() {
-  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
-  PerBollScoreShow = u'W';
-  EachBallScoreUpdate();
-  ++Wickets;
-  StopCoroutine(co);
-  if (BallControllerScript::instance) BallControllerScript::instance->PlayUmpireOutSignal();
-  oneTimeWicketTaken = true;
+  WicketFalls();
   Show(ScoreImage, false);
 }

@@ -5,6 +5,7 @@
 #include "ball/ball_controller.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "presentation/audio_manager.h"
 
 namespace {
 
@@ -92,4 +93,13 @@ void GameManager::WicketTakenPerBollShow() {
 
 void GameManager::WicketTaken() {
   ++Wickets;
+}
+
+void GameManager::WicketFalls() {
+  if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
+  WicketTakenPerBollShow();
+  WicketTaken();
+  StopCoroutine(co);
+  if (BallControllerScript::instance) BallControllerScript::instance->PlayUmpireOutSignal();
+  oneTimeWicketTaken = true;
 }

@@ -139,15 +139,7 @@ void GameManager::OnReset() {
   // stay as the end of the innings left them.
   if (!GameOverCheck) {
     ThrowButtonPressed = false;
-    if (!playerBats) {
-      ChangeBallSpeed();
-      // Type and side are chosen as an over begins; practice leaves the panel up.
-      if (BallInOver == 0) {
-        Show(TypeOfOver, true);
-      } else if (!practice) {
-        Show(TypeOfOver, false);
-      }
-    }
+    if (!playerBats) PrepareBowlingPanel();
     OtherInfoToShow = 2;
     OtherInfoShow();
     if (translateobject::instance) translateobject::instance->resestBowlingObject();

@@ -1,13 +1,13 @@
 #include "menu/main_menu.h"
 
 #include "engine/audio.h"
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "menu/menu_modes.h"
-#include "menu/menu_panels.h"
 #include "menu/menu_services.h"
 
+using engine::Show;
 using menu::RecordEvent;
-using menu::SetShown;
 
 // Before the menu's first frame. The difficulty the panels show is left alone:
 // the setting stays easy until a difficulty is chosen.
@@ -25,13 +25,13 @@ void MainMenu::GameModes(int ModeVal) {
 }
 
 void MainMenu::SelectionModePlay() {
-  SetShown(CountryselectionMenu, false);
+  Show(CountryselectionMenu, false);
   if (modeValueToCheck == menu::kChaseMode) {
-    SetShown(battingMenu, true);
+    Show(battingMenu, true);
   } else if (modeValueToCheck == menu::kDefendMode) {
-    SetShown(BallingMenu, true);
+    Show(BallingMenu, true);
   } else {
-    SetShown(TossMenu, true);
+    Show(TossMenu, true);
   }
 }
 

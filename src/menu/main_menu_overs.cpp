@@ -1,9 +1,9 @@
 #include <string>
 
+#include "engine/object.h"
 #include "engine/ui/text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_modes.h"
-#include "menu/menu_panels.h"
 #include "menu/menu_services.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr const char* kLevelNames[] = {"Easy", "Medium", "Hard"};
 
 void ShowOnly(const std::vector<engine::GameObject*>& indicators, int level) {
   for (size_t i = 0; i < indicators.size(); ++i) {
-    menu::SetShown(indicators[i], static_cast<int>(i) == level);
+    engine::Show(indicators[i], static_cast<int>(i) == level);
   }
 }
 

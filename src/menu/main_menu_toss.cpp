@@ -1,9 +1,9 @@
+#include "engine/object.h"
 #include "engine/runtime.h"
 #include "menu/main_menu.h"
-#include "menu/menu_panels.h"
 #include "menu/menu_services.h"
 
-using menu::SetShown;
+using engine::Show;
 
 namespace {
 // Draws of [0, 100) below this lose the toss.
@@ -13,12 +13,12 @@ constexpr int kTossLostBelow = 50;
 void MainMenu::TossWinLose() {
   TossVal = engine::random().Range(0, 100);
   if (TossVal < kTossLostBelow) {
-    SetShown(TossMenu, false);
-    SetShown(LossTossDialog, true);
+    Show(TossMenu, false);
+    Show(LossTossDialog, true);
     StartCoroutine(TossLost());
   } else {
-    SetShown(WinTossDialog, true);
-    SetShown(TossMenu, false);
+    Show(WinTossDialog, true);
+    Show(TossMenu, false);
     StartCoroutine(TossWon());
   }
 }
@@ -27,14 +27,14 @@ void MainMenu::TossWinLose() {
 engine::Coroutine MainMenu::TossLost() {
   menu::RecordEvent("Loss_Toss", "Toss_Menu");
   co_await engine::WaitForSeconds{TossDurationTime};
-  SetShown(LossTossDialog, false);
+  Show(LossTossDialog, false);
   ChooseBalling();
-  SetShown(LoadingScreen, true);
+  Show(LoadingScreen, true);
 }
 
 engine::Coroutine MainMenu::TossWon() {
   menu::RecordEvent("Toss_Win", "Toss_Menu");
   co_await engine::WaitForSeconds{TossDurationTime};
-  SetShown(WinTossDialog, false);
-  SetShown(WinToss, true);
+  Show(WinTossDialog, false);
+  Show(WinToss, true);
 }
