@@ -234,7 +234,8 @@ engine::Coroutine GameManager::nextBall() {
     co_await engine::WaitForSeconds{nextBallduration - kPracticeFallbackShort};
   } else {
     co_await engine::WaitForSeconds{nextBallduration + kMatchFallbackExtra};
-    // next: ball controller NoBallScoringFunc (credits this delivery's no-ball once)
+    // A no-ball that nothing else ended is still worth its run.
+    if (BallControllerScript::instance) BallControllerScript::instance->NoBallScoringFunc();
   }
   OnReset();
 }

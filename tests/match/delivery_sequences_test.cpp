@@ -108,6 +108,21 @@ TEST_P(DeliverySequences, StoppedFallbackLeavesTheBallToItsOutcomes) {
   EXPECT_TRUE(Shown("MainCam"));
 }
 
+using FallbackReset = DeliveryScene;
+
+// A no-ball that nothing else ends (no boundary, no keeper's take, no signal) is credited once
+// by the fallback reset.
+TEST_F(FallbackReset, CreditsAPendingNoBall) {
+  ASSERT_NO_FATAL_FAILURE(ReadyToBowl(kMatchBowling));
+  Release(0.95f);
+  ASSERT_TRUE(GameManager::NoBall);
+  HoldBallAtRelease();
+  rt.RunSeconds(gm->nextBallduration + 1.5f);
+  EXPECT_FALSE(GameManager::ThrowButtonPressed) << "the fallback has reset the ball";
+  EXPECT_EQ(gm->NoBallScore, 1);
+  EXPECT_EQ(TextOf("NoBallShowText"), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(Roles, DeliverySequences,
                          ::testing::Values(kPracticeBatting, kPracticeBowling, kMatchBatting,
                                            kMatchBowling),
