@@ -41,8 +41,9 @@ uint64_t AudioSystem::Play(std::string clip, std::string source, float volume, b
                            double time) {
   uint64_t voice = loop ? nextVoice_++ : 0;
   if (voice) voices_.insert(voice);
+  const float own = Clamp01(volume);
   AudioPlay p{
-      std::move(clip), std::move(source), time, Clamp01(volume) * mixer_.masterGain(), loop, voice};
+      std::move(clip), std::move(source), time, own * mixer_.masterGain(), own, loop, voice};
   if (backend_.play) backend_.play(p);
   plays_.push_back(std::move(p));
   if (plays_.size() > kHistoryLimit) plays_.pop_front();

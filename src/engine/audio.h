@@ -19,9 +19,10 @@ namespace engine {
 
 struct AudioPlay {
   std::string clip;
-  std::string source;  // name of the object whose source played it
-  double time = 0;     // scaled engine time
-  float volume = 1;    // effective: the source's volume times the mixer's master gain
+  std::string source;      // name of the object whose source played it
+  double time = 0;         // scaled engine time
+  float volume = 1;        // effective: the source's volume times the mixer's master gain
+  float sourceVolume = 1;  // the source's own, 0 to 1, for a backend that applies the master
   bool loop = false;
   uint64_t voice = 0;  // names a looping sound for Stop; 0 for one-shots
 };

@@ -147,13 +147,28 @@ class SoundPlayerTest : public SceneTest {
     player.onCheer = [this] { ++cheers; };
     std::string error;
     if (!player.Open(&error)) GTEST_SKIP() << "no dummy audio driver: " << error;
-    rt.services().audio.SetBackend(player.Backend(rt.services().audio.mixer()));
+    rt.services().audio.SetBackend(player.Backend());
   }
   void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
   SoundPlayer player;
   std::vector<std::string> warnings;
   int cheers = 0;
 };
+
+// A loop started while the master volume is off keeps its own level for when the volume
+// comes back: the master is the mixer's, never folded into the loop's.
+TEST_F(SoundPlayerTest, ALoopStartedMutedKeepsItsOwnVolume) {
+  engine::AudioSystem& audio = rt.services().audio;
+  audio.mixer().SetFloat("Volume", -80);
+  audio.Play("click", "Nets", 0.3f, true, 0);
+  int channel = -1;
+  for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+    if (Mix_Playing(c)) channel = c;
+  ASSERT_GE(channel, 0);
+  audio.mixer().SetFloat("Volume", 0);
+  player.Update(audio.mixer().masterGain(), 1, false);
+  EXPECT_EQ(Mix_Volume(channel, -1), 38) << "0.3 of the mixer's 128";
+}
 
 TEST_F(SoundPlayerTest, PlaysKnownClipsLoopsUntilStoppedAndWarnsOnceForUnknownOnes) {
   engine::AudioSystem& audio = rt.services().audio;

@@ -106,7 +106,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
     g.sound->onWarning = Say;
     g.sound->onCheer = [&g] { g.crowd.Cheer(); };
     if (g.sound->Open(&error)) {
-      rt.services().audio.SetBackend(g.sound->Backend(rt.services().audio.mixer()));
+      rt.services().audio.SetBackend(g.sound->Backend());
     } else {
       Say("no audio device (" + error + "); playing without sound");
       g.sound.reset();

@@ -82,9 +82,9 @@ Mix_Chunk* SoundPlayer::Chunk(ClipId id) {
   return chunk;
 }
 
-engine::AudioBackend SoundPlayer::Backend(const engine::AudioMixer& mixer) {
+engine::AudioBackend SoundPlayer::Backend() {
   engine::AudioBackend b;
-  b.play = [this, &mixer](const engine::AudioPlay& p) { Play(p, mixer.masterGain()); };
+  b.play = [this](const engine::AudioPlay& p) { Play(p); };
   b.stop = [this](uint64_t voice) { Stop(voice); };
   return b;
 }
@@ -93,7 +93,7 @@ void SoundPlayer::SetChannelVolume(int channel, float volume) {
   Mix_Volume(channel, MixerVolume(volume));
 }
 
-void SoundPlayer::Play(const engine::AudioPlay& p, float masterGain) {
+void SoundPlayer::Play(const engine::AudioPlay& p) {
   if (!open_) return;
   const ClipInfo* clip = FindClip(p.clip);
   if (!clip) {
@@ -102,9 +102,8 @@ void SoundPlayer::Play(const engine::AudioPlay& p, float masterGain) {
     return;
   }
   if (clip->id == ClipId::kCheer && onCheer) onCheer();
-  // The engine hands over the source's volume times the master gain; the
-  // master gain is applied by SDL_mixer instead so that it can change later.
-  float volume = masterGain > 0 ? p.volume / masterGain : 1;
+  // The master gain is applied by SDL_mixer instead, so that it can change later.
+  const float volume = p.sourceVolume;
   Mix_Chunk* chunk = Chunk(clip->id);
   if (!chunk) return;
   int channel = Mix_PlayChannel(-1, chunk, p.loop ? -1 : 0);

@@ -30,9 +30,8 @@ class SoundPlayer {
   bool Open(std::string* error);
   bool open() const { return open_; }
 
-  // Plays and stops for the engine's AudioSystem. `mixer` is read at each
-  // play to recover the source's own volume from the effective one.
-  engine::AudioBackend Backend(const engine::AudioMixer& mixer);
+  // Plays and stops for the engine's AudioSystem.
+  engine::AudioBackend Backend();
 
   // Once a frame.
   void Update(float masterGain, float crowdLevel, bool stadiumShown);
@@ -52,7 +51,7 @@ class SoundPlayer {
   };
   // The device-ready clip, made on first use; null (warned once) on failure.
   Mix_Chunk* Chunk(ClipId id);
-  void Play(const engine::AudioPlay& play, float masterGain);
+  void Play(const engine::AudioPlay& play);
   void Stop(uint64_t voice);
   void SetChannelVolume(int channel, float volume);
 
