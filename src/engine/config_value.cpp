@@ -9,23 +9,8 @@ static const toml::node* N(const void* p) {
   return static_cast<const toml::node*>(p);
 }
 
-bool ConfigValue::IsNumber() const {
-  return N(node_)->is_number();
-}
-bool ConfigValue::IsInteger() const {
-  return N(node_)->is_integer();
-}
-bool ConfigValue::IsBool() const {
-  return N(node_)->is_boolean();
-}
-bool ConfigValue::IsString() const {
-  return N(node_)->is_string();
-}
 bool ConfigValue::IsArray() const {
   return N(node_)->is_array();
-}
-bool ConfigValue::IsTable() const {
-  return N(node_)->is_table();
 }
 
 bool ConfigValue::GetNumber(double& out) const {

@@ -10,12 +10,7 @@ class ConfigValue {
  public:
   explicit ConfigValue(const void* node) : node_(node) {}
 
-  bool IsNumber() const;
-  bool IsInteger() const;
-  bool IsBool() const;
-  bool IsString() const;
   bool IsArray() const;
-  bool IsTable() const;
 
   bool GetNumber(double& out) const;
   bool GetInteger(long long& out) const;
@@ -27,8 +22,6 @@ class ConfigValue {
   std::string where() const;
   // What the value is, for error messages: "a string", "an array of 2", ...
   std::string describe() const;
-
-  const void* raw() const { return node_; }
 
  private:
   const void* node_;

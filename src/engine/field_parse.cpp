@@ -132,7 +132,7 @@ static bool Convert(const CallArg& given, CallArg::Kind wanted, CallArg& out) {
   return false;
 }
 
-std::string LoadContext::Bind(const std::string& binding, int passesValue,
+std::string LoadContext::Bind(const std::string& binding, CallArg::Kind passesValue,
                               std::function<void(const CallArg&)>& out) const {
   const std::string form = "\"Object/Component.Method\" or \"Object/Component.Method(arg)\"";
   size_t slash = binding.find('/');
@@ -171,7 +171,7 @@ std::string LoadContext::Bind(const std::string& binding, int passesValue,
   CallArg::Kind wanted = m->parameter;
   if (fixed.kind == CallArg::Kind::None && wanted != CallArg::Kind::None) {
     // No argument in the file: the control's own value is passed on.
-    if (passesValue != static_cast<int>(CallArg::Kind::Float) || wanted != CallArg::Kind::Float)
+    if (passesValue != CallArg::Kind::Float || wanted != CallArg::Kind::Float)
       return "call '" + binding + "': " + method + " needs an argument";
     out = [target, call](const CallArg& value) { call(*target, value); };
     return {};
@@ -182,7 +182,7 @@ std::string LoadContext::Bind(const std::string& binding, int passesValue,
   return {};
 }
 
-std::string ParseBindings(const ConfigValue& v, int passesValue,
+std::string ParseBindings(const ConfigValue& v, CallArg::Kind passesValue,
                           std::vector<std::function<void(const CallArg&)>>& out, LoadContext& ctx) {
   if (!v.IsArray()) return "expected an array of \"Object/Component.Method\" calls";
   for (int i = 0; i < v.size(); ++i) {
@@ -202,8 +202,7 @@ void SetCallValue(CallArg& arg, float value) {
 
 std::string FieldTraits<Action>::Parse(const ConfigValue& v, Action& out, LoadContext& ctx) {
   std::vector<std::function<void(const CallArg&)>> calls;
-  if (auto e = ParseBindings(v, static_cast<int>(CallArg::Kind::None), calls, ctx); !e.empty())
-    return e;
+  if (auto e = ParseBindings(v, CallArg::Kind::None, calls, ctx); !e.empty()) return e;
   for (auto& c : calls) out.AddListener([c] { c(CallArg{}); });
   return {};
 }
@@ -211,8 +210,7 @@ std::string FieldTraits<Action>::Parse(const ConfigValue& v, Action& out, LoadCo
 std::string FieldTraits<Listeners<float>>::Parse(const ConfigValue& v, Listeners<float>& out,
                                                  LoadContext& ctx) {
   std::vector<std::function<void(const CallArg&)>> calls;
-  if (auto e = ParseBindings(v, static_cast<int>(CallArg::Kind::Float), calls, ctx); !e.empty())
-    return e;
+  if (auto e = ParseBindings(v, CallArg::Kind::Float, calls, ctx); !e.empty()) return e;
   for (auto& c : calls) {
     out.AddListener([c](float value) {
       CallArg a;
@@ -261,12 +259,6 @@ const ComponentInfo* ComponentRegistry::Find(const ComponentType& type) const {
     if (info->type == &type) return info.get();
   }
   return nullptr;
-}
-
-std::vector<std::string> ComponentRegistry::Names() const {
-  std::vector<std::string> out;
-  for (const auto& [name, info] : byName_) out.push_back(name);
-  return out;
 }
 
 }  // namespace engine

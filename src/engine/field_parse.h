@@ -38,7 +38,7 @@ class LoadContext {
   void AddMaterial(Material m) { materials_.push_back(std::move(m)); }
   // Turns "Object/Component.Method" or "Object/Component.Method(arg)" into a call.
   // `passesValue` is the kind of value the control hands over (None for buttons).
-  std::string Bind(const std::string& binding, int passesValue,
+  std::string Bind(const std::string& binding, CallArg::Kind passesValue,
                    std::function<void(const CallArg&)>& out) const;
   Scene& scene() const { return scene_; }
 
@@ -205,7 +205,7 @@ struct FieldTraits<std::vector<E>> {
   }
 };
 
-std::string ParseBindings(const ConfigValue& v, int passesValue,
+std::string ParseBindings(const ConfigValue& v, CallArg::Kind passesValue,
                           std::vector<std::function<void(const CallArg&)>>& out, LoadContext& ctx);
 void SetCallValue(CallArg& arg, float value);
 

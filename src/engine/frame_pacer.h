@@ -27,7 +27,6 @@ class FramePacer {
     return steps;
   }
 
-  double fixedStep() const { return fixedStep_; }
   double accumulator() const { return accumulator_; }
 
  private:

@@ -118,10 +118,6 @@ inline int Clamp(int v, int lo, int hi) {
   return std::min(std::max(v, lo), hi);
 }
 
-// Linear interpolation with the fraction clamped to [0, 1].
-inline Vec3 LerpClamped(Vec3 a, Vec3 b, float t) {
-  return Lerp(a, b, Clamp01(t));
-}
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);

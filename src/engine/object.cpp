@@ -98,11 +98,6 @@ void Transform::Translate(Vec3 delta, Space space) {
   SetPosition(position() + (space == Space::Self ? rotation() * delta : delta));
 }
 
-void Transform::Rotate(Vec3 eulerDegrees, Space space) {
-  Quat r = Quat::Euler(eulerDegrees);
-  SetRotation(space == Space::Self ? rotation() * r : r * rotation());
-}
-
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent_) {
     if (t == &other) return true;

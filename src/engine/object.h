@@ -43,7 +43,6 @@ class Transform {
 
   void LookAt(Vec3 target, Vec3 worldUp = Vec3::Up());
   void Translate(Vec3 delta, Space space = Space::Self);
-  void Rotate(Vec3 eulerDegrees, Space space = Space::Self);
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;
 

@@ -144,7 +144,6 @@ physics::BodyDesc Collider::Describe() const {
   d.position = t.position();
   d.rotation = t.rotation();
   d.isTrigger = isTrigger;
-  d.userId = gameObject().id();
   if (RigidBody* rb = gameObject().GetComponent<RigidBody>(); rb && !isTrigger) {
     d.kind = rb->isKinematic ? physics::BodyKind::Kinematic : physics::BodyKind::Dynamic;
     d.mass = rb->mass;

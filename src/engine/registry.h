@@ -150,7 +150,6 @@ class ComponentRegistry {
 
   const ComponentInfo* Find(std::string_view name) const;
   const ComponentInfo* Find(const ComponentType& type) const;
-  std::vector<std::string> Names() const;
 
  private:
   void Add(std::unique_ptr<ComponentInfo> info);

@@ -85,7 +85,6 @@ class Scene {
   std::vector<Behaviour*> fixedUpdaters_, updaters_, guiDrawers_;
   std::vector<Behaviour*> pendingStart_;
   std::vector<GameObject*> pendingDestroy_;
-  bool componentsDirty_ = false;
 };
 
 template <class T>

@@ -6,6 +6,10 @@
 
 namespace engine {
 
+static std::string NoSceneNamed(std::string_view name) {
+  return "no scene named '" + std::string(name) + "'";
+}
+
 SceneManager::SceneManager(Runtime& runtime)
     : runtime_(runtime), active_(std::make_unique<Scene>(runtime, "Empty", -1)) {}
 
@@ -55,13 +59,13 @@ LoadResult SceneManager::Load(const Entry& e) {
 
 LoadResult SceneManager::LoadNow(std::string_view name) {
   const Entry* e = Find(name);
-  if (!e) return LoadResult::Fail("no scene named '" + std::string(name) + "'");
+  if (!e) return LoadResult::Fail(NoSceneNamed(name));
   return Load(*e);
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
   if (!Find(name)) {
-    lastError_ = "no scene named '" + std::string(name) + "'";
+    lastError_ = NoSceneNamed(name);
     runtime_.log().Error(lastError_);
     return false;
   }
@@ -87,7 +91,7 @@ void SceneManager::ReloadActive() {
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   if (!Find(name)) {
-    lastError_ = "no scene named '" + std::string(name) + "'";
+    lastError_ = NoSceneNamed(name);
     runtime_.log().Error(lastError_);
     op->isDone = true;
     return op;
@@ -104,11 +108,9 @@ void SceneManager::EndOfFrame() {
     // The file is read when activation is allowed; until then the load waits ready.
     if (pendingAsync_->allowSceneActivation) {
       auto op = std::move(pendingAsync_);
-      pendingAsync_.reset();
-      LoadResult r = Load(*Find(asyncName_));
+      Load(*Find(asyncName_));
       op->progress = 1;
       op->isDone = true;
-      (void)r;
       return;
     }
     pendingAsync_->progress = 0.9f;

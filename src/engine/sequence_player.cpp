@@ -26,8 +26,8 @@ Vec3 SampleKeys(const std::vector<Vec3>& keys, const std::vector<float>& times, 
 void SequencePlayer::Play() {
   elapsed_ = 0;
   playing_ = true;
-  if (endHook) endHook->SetActive(false);
-  if (startHook) startHook->SetActive(true);
+  Show(endHook, false);
+  Show(startHook, true);
   PoseCamera();
 }
 
@@ -37,7 +37,7 @@ void SequencePlayer::Update() {
   PoseCamera();
   if (elapsed_ < length) return;
   playing_ = false;
-  if (endHook) endHook->SetActive(true);
+  Show(endHook, true);
 }
 
 void SequencePlayer::PoseCamera() {

@@ -58,13 +58,6 @@ RunTimes TimesToGround(float z, float previousZ) {
 
 }  // namespace
 
-bool BattingBot::Tap(engine::Runtime& rt, Finger& finger, const char* name) {
-  std::optional<engine::Vec2> at = TapPoint(rt, name);
-  if (!at) return false;
-  finger.Tap(*at);
-  return true;
-}
-
 void BattingBot::PlanBall() {
   planned_ = true;
   played_ = dragged_ = false;
@@ -101,23 +94,23 @@ void BattingBot::Think(engine::Runtime& rt, Finger& finger) {
       PlanBall();
       playAt_ = now + mind_.Between(0.4f, 1.2f);
     }
-    if (wantLoft_ != GameManager::Loft && loftPresses_ < 2 && Tap(rt, finger, "LoftButton")) {
+    if (wantLoft_ != GameManager::Loft && loftPresses_ < 2 &&
+        TapIfReachable(rt, finger, "LoftButton")) {
       ++loftPresses_;
       return;
     }
-    if (now >= playAt_ && Tap(rt, finger, "playbutton")) played_ = true;
+    if (now >= playAt_ && TapIfReachable(rt, finger, "playbutton")) played_ = true;
     return;
   }
   if (!played_) return;
   if (!dragged_) {
-    Face(rt, finger);
+    Face(rt, finger, view);
     return;
   }
   Run(rt, finger, view);
 }
 
-void BattingBot::Face(engine::Runtime& rt, Finger& finger) {
-  FieldView view = LookAtField();
+void BattingBot::Face(engine::Runtime& rt, Finger& finger, const FieldView& view) {
   if (!view.ballInFlight || view.ball.z < dragAtZ_) return;
   std::optional<engine::Vec2> at = TapPoint(rt, "BatSwipePanel");
   if (!at) return;
@@ -149,20 +142,21 @@ void BattingBot::Run(engine::Runtime& rt, Finger& finger, const FieldView& view)
     if (now < runSeenAt_ || now > runSeenAt_ + kRunChanceSeconds) return;
     // The whole first run: from the bowler's end to the far ground.
     float needed = (kGroundFar - z) / kRunSpeed + 0.3f;
-    if (keeperIn > needed * 1.15f && Tap(rt, finger, "RunBtn")) ran_ = true;
+    if (keeperIn > needed * 1.15f && TapIfReachable(rt, finger, "RunBtn")) ran_ = true;
     return;
   }
   if (Shown(rt, "DoubleScoreBtn") && !secondAsked_ && !cancelled_) {
     float needed = (z - kGroundNear) / kRunSpeed + 0.4f;
     secondAsked_ = true;
-    if (keeperIn > needed * 1.2f) Tap(rt, finger, "DoubleScoreBtn");
+    if (keeperIn > needed * 1.2f) TapIfReachable(rt, finger, "DoubleScoreBtn");
     return;
   }
   if (Shown(rt, "CancelRunBtn") && !cancelled_ && z > kGroundNear && z < kGroundFar) {
     RunTimes t = TimesToGround(z, previousZ);
     // Turn back when the keeper wins the race ahead and home is the nearer ground.
     bool sees = mind_.Chance(0.4f + 0.6f * mind_.skill());
-    if (sees && keeperIn < t.ahead && t.back < t.ahead && Tap(rt, finger, "CancelRunBtn")) {
+    if (sees && keeperIn < t.ahead && t.back < t.ahead &&
+        TapIfReachable(rt, finger, "CancelRunBtn")) {
       cancelled_ = true;
     }
   }

@@ -30,9 +30,8 @@ class BattingBot {
 
  private:
   void PlanBall();
-  void Face(engine::Runtime& rt, Finger& finger);
+  void Face(engine::Runtime& rt, Finger& finger, const FieldView& view);
   void Run(engine::Runtime& rt, Finger& finger, const FieldView& view);
-  bool Tap(engine::Runtime& rt, Finger& finger, const char* name);
 
   BotMind& mind_;
   // This ball's plan.

@@ -86,9 +86,7 @@ void BowlingBot::Release(engine::Runtime& rt, Finger& finger) {
   float tolerance = 0.02f + 0.06f * mind_.clumsiness();
   bool onTarget = std::fabs(expected - targetFill_) <= tolerance;
   if (!onTarget && now < giveUpWaitingAt_) return;
-  std::optional<engine::Vec2> at = TapPoint(rt, "BowlButton");
-  if (!at) return;
-  finger.Tap(*at);
+  if (!TapIfReachable(rt, finger, "BowlButton")) return;
   released_ = true;
   releasedAt_ = now;
 }
@@ -106,18 +104,15 @@ void BowlingBot::Think(engine::Runtime& rt, Finger& finger) {
   if (released_) return;  // the tap is in; the game takes over
   if (wantType_ >= 0 && TextOf(rt, "ballTypeButtonText") != kTypeCaptions[wantType_] &&
       typePresses_ < 3) {
-    if (std::optional<engine::Vec2> at = TapPoint(rt, "BallTypeButton")) {
-      finger.Tap(*at);
+    if (TapIfReachable(rt, finger, "BallTypeButton")) {
       ++typePresses_;
       return;
     }
   }
   if (wantSwitch_ && !switched_) {
+    // Tried once: a side switch that cannot be reached is not chased.
     switched_ = true;
-    if (std::optional<engine::Vec2> at = TapPoint(rt, "SwitchSideButton")) {
-      finger.Tap(*at);
-      return;
-    }
+    if (TapIfReachable(rt, finger, "SwitchSideButton")) return;
   }
   if (PlaceMarker(rt, finger)) return;
   Release(rt, finger);

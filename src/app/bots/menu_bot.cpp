@@ -34,9 +34,7 @@ constexpr int kMaxLevelPresses = 4;
 }  // namespace
 
 bool MenuBot::TapIfShown(engine::Runtime& rt, Finger& finger, const char* name) {
-  std::optional<engine::Vec2> at = TapPoint(rt, name);
-  if (!at) return false;
-  finger.Tap(*at);
+  if (!TapIfReachable(rt, finger, name)) return false;
   nextTapAt_ = rt.time().unscaledTime + kTapPause;
   return true;
 }

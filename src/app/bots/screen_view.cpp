@@ -1,5 +1,6 @@
 #include "app/bots/screen_view.h"
 
+#include "app/bots/finger.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -34,6 +35,13 @@ std::optional<engine::Vec2> TapPoint(engine::Runtime& rt, std::string_view name)
     hit = parent ? &parent->gameObject() : nullptr;
   }
   return std::nullopt;
+}
+
+bool TapIfReachable(engine::Runtime& rt, Finger& finger, std::string_view name) {
+  std::optional<engine::Vec2> at = TapPoint(rt, name);
+  if (!at) return false;
+  finger.Tap(*at);
+  return true;
 }
 
 }  // namespace bots

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 
+#include "menu/menu_modes.h"
+
 namespace app {
 
 namespace {
@@ -36,9 +38,9 @@ std::string AppOptions::SceneName() const {
 }
 
 std::vector<int> OversChoices(int mode) {
-  if (mode <= 0) return {};
-  if (mode == 1) return {1, 3, 5, 15, 30, 60};
-  return {2, 5, 10, 20, 30, 50};
+  const menu::OversList* list = menu::OversListFor(mode);
+  if (!list) return {};
+  return {list->begin(), list->end()};
 }
 
 bool ParseTap(const std::string& text, Tap* tap) {
@@ -130,7 +132,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
     }
     if (*oversOpt) {
       std::vector<int> choices = OversChoices(mode);
-      if (mode > 0 && std::find(choices.begin(), choices.end(), overs) == choices.end())
+      if (mode > menu::kPracticeMode &&
+          std::find(choices.begin(), choices.end(), overs) == choices.end())
         throw CLI::ValidationError("--overs", "mode " + std::to_string(mode) + " offers " +
                                                   Join(choices) + " overs, not " +
                                                   std::to_string(overs));
@@ -144,8 +147,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   if (mode >= 0) {
     MatchPreset p;
     p.mode = mode;
-    // Mode 4 is the bowling side's chase; otherwise batting unless asked.
-    p.batting = bowl ? false : bat ? true : mode != 4;
+    // Defend is the bowling side's chase; otherwise batting unless asked.
+    p.batting = bowl ? false : bat ? true : mode != menu::kDefendMode;
     p.difficulty = difficulty;
     std::vector<int> choices = OversChoices(mode);
     p.overs = *oversOpt ? overs : choices.empty() ? 0 : choices.front();

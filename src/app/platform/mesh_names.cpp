@@ -1,5 +1,6 @@
 #include "app/platform/mesh_names.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -26,18 +27,25 @@ constexpr RoleName kNameWords[] = {
     {"umpire", gfx::FigureRole::kUmpire},         {"bowler", gfx::FigureRole::kBowler},
 };
 
+char LowerChar(char c) {
+  return char(std::tolower(static_cast<unsigned char>(c)));
+}
+
 std::string Lower(std::string_view s) {
   std::string out(s);
-  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = LowerChar(c);
   return out;
+}
+
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  return std::ranges::equal(a, b, {}, LowerChar, LowerChar);
 }
 
 }  // namespace
 
 bool FigureRoleFromName(std::string_view name, gfx::FigureRole* role) {
-  std::string wanted = Lower(name);
   for (const RoleName& r : kRoles) {
-    if (Lower(r.name) == wanted) {
+    if (SameIgnoringCase(r.name, name)) {
       *role = r.role;
       return true;
     }

@@ -17,6 +17,7 @@
 #include "match/game_manager.h"
 #include "match/game_scenes.h"
 #include "menu/main_menu.h"
+#include "menu/menu_modes.h"
 
 namespace sim {
 namespace {
@@ -40,8 +41,8 @@ bool CutScenePlaying(engine::Runtime& rt) {
 }
 
 double CapFor(int mode, int overs) {
-  int innings = mode == 5 ? 2 : 1;
-  int balls = mode == 0 ? kPracticeBalls : 6 * overs * innings;
+  int innings = mode == menu::kCompleteMatchMode ? 2 : 1;
+  int balls = mode == menu::kPracticeMode ? kPracticeBalls : 6 * overs * innings;
   return kMenuAllowance + kBallAllowance * balls + kInningsAllowance * innings;
 }
 
@@ -139,11 +140,7 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
             rec.finished = true;
             break;
           }
-          if (!finger.busy()) {
-            if (std::optional<engine::Vec2> at = bots::TapPoint(rt, "NextInningButton")) {
-              finger.Tap(*at);
-            }
-          }
+          if (!finger.busy()) bots::TapIfReachable(rt, finger, "NextInningButton");
         }
       } else {
         panelSeenAt = -1;

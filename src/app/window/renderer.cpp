@@ -16,13 +16,13 @@ namespace gfx {
 
 using engine::Vec3;
 
-namespace {
-
-struct Instance {
+struct Renderer::Instance {
   float model[16];
   float color[4];
   float uv[4];
 };
+
+namespace {
 
 struct SceneUniforms {
   GLint viewProj, texture, unlit, alphaCutoff, towardsSun, sun, skyAmbient, groundAmbient,
@@ -205,10 +205,11 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
       return BatchKey(a) < BatchKey(b);
     });
 
-  std::vector<Instance> instances(scratch_.size());
+  instances_.clear();
+  instances_.resize(scratch_.size());
   for (size_t i = 0; i < scratch_.size(); ++i) {
     const DrawItem& d = scratch_[i];
-    Instance& in = instances[i];
+    Instance& in = instances_[i];
     std::copy(d.model.m, d.model.m + 16, in.model);
     const engine::Color& c = d.material.color;
     in.color[0] = c.r, in.color[1] = c.g, in.color[2] = c.b, in.color[3] = c.a;
@@ -216,7 +217,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
     in.uv[2] = d.material.scale.x, in.uv[3] = d.material.scale.y;
   }
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(),
+  glBufferData(GL_ARRAY_BUFFER, instances_.size() * sizeof(Instance), instances_.data(),
                GL_STREAM_DRAW);
 
   const Programs& p = *programs_;
@@ -263,21 +264,22 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
 }
 
 void Renderer::DrawTrails(const Frame& frame, const Mat4& viewProj) {
-  std::vector<RibbonVertex> vertices;
-  std::vector<uint32_t> indices;
-  for (const Trail& t : frame.trails) AppendRibbon(t, frame.camera.position, vertices, indices);
-  if (indices.empty()) return;
+  ribbonVertices_.clear();
+  ribbonIndices_.clear();
+  for (const Trail& t : frame.trails)
+    AppendRibbon(t, frame.camera.position, ribbonVertices_, ribbonIndices_);
+  if (ribbonIndices_.empty()) return;
   glUseProgram(programs_->ribbon);
   glUniformMatrix4fv(programs_->ribbonViewProj, 1, GL_FALSE, viewProj.m);
   glBindVertexArray(ribbonVao_);
   glBindBuffer(GL_ARRAY_BUFFER, ribbonVbo_);
-  glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(RibbonVertex), vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
-               GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, GLsizei(indices.size()), GL_UNSIGNED_INT, nullptr);
+  glBufferData(GL_ARRAY_BUFFER, ribbonVertices_.size() * sizeof(RibbonVertex),
+               ribbonVertices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, ribbonIndices_.size() * sizeof(uint32_t),
+               ribbonIndices_.data(), GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, GLsizei(ribbonIndices_.size()), GL_UNSIGNED_INT, nullptr);
   stats_.drawCalls += 1;
-  stats_.triangles += int(indices.size() / 3);
+  stats_.triangles += int(ribbonIndices_.size() / 3);
 }
 
 }  // namespace gfx

@@ -9,6 +9,7 @@
 
 #include "app/window/frame.h"
 #include "app/window/gpu_resources.h"
+#include "app/window/ribbon.h"
 
 namespace gfx {
 
@@ -40,6 +41,7 @@ class Renderer {
 
  private:
   struct Programs;
+  struct Instance;
   void DrawSky(const Frame& frame, float aspect);
   void DrawItems(const Frame& frame, const Mat4& viewProj, bool blended);
   void DrawTrails(const Frame& frame, const Mat4& viewProj);
@@ -51,7 +53,11 @@ class Renderer {
   TextureId shadowTexture_ = 0;
   unsigned instanceBuffer_ = 0, ribbonVao_ = 0, ribbonVbo_ = 0, ribbonIbo_ = 0, emptyVao_ = 0;
   RenderStats stats_;
+  // Per-frame buffers, kept so that drawing does not allocate every frame.
   std::vector<DrawItem> scratch_;
+  std::vector<Instance> instances_;
+  std::vector<RibbonVertex> ribbonVertices_;
+  std::vector<uint32_t> ribbonIndices_;
 };
 
 }  // namespace gfx

@@ -38,7 +38,6 @@ struct BodyDesc {
   bool continuousCollision = false;
   float linearDamping = 0;   // fraction of speed lost per second
   float angularDamping = 0;  // fraction of spin lost per second
-  uint64_t userId = 0;       // opaque to the world, handed back by World::UserId
 };
 
 }  // namespace engine::physics

@@ -54,7 +54,6 @@ BodyId World::Create(const BodyDesc& desc) {
   body->kind = desc.shape.kind == ShapeKind::Plane ? BodyKind::Static : desc.kind;
   body->isTrigger = desc.isTrigger;
   body->useGravity = desc.useGravity;
-  body->userId = desc.userId;
   body->shape = desc.shape;
   body->bulletShape = MakeBulletShape(desc.shape);
   bool dynamic = body->kind == BodyKind::Dynamic;
@@ -154,11 +153,6 @@ int World::BodyCount() const {
 BodyKind World::Kind(BodyId id) const {
   Body* b = impl_->Find(id);
   return b ? b->kind : BodyKind::Static;
-}
-
-uint64_t World::UserId(BodyId id) const {
-  Body* b = impl_->Find(id);
-  return b ? b->userId : 0;
 }
 
 void World::SetPose(BodyId id, Vec3 position, Quat rotation) {

@@ -36,7 +36,6 @@ class World {
   bool Valid(BodyId id) const;
   int BodyCount() const;
   BodyKind Kind(BodyId id) const;
-  uint64_t UserId(BodyId id) const;
 
   // Dynamic and static bodies jump there with their velocity kept. A kinematic body is swept
   // there during the next Step, so it pushes what lies on its way like a swung bat.

@@ -19,7 +19,6 @@ struct Body {
   bool isTrigger = false;
   bool useGravity = true;
   float mass = 0;
-  uint64_t userId = 0;
   Shape shape;
   BulletShape bulletShape;
   std::unique_ptr<btRigidBody> rigid;
