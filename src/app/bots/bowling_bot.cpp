@@ -1,11 +1,11 @@
 #include "app/bots/bowling_bot.h"
 
-#include <array>
 #include <cmath>
 
 #include "app/bots/bot_mind.h"
 #include "app/bots/finger.h"
 #include "app/bots/screen_view.h"
+#include "ball/ball_types.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
@@ -14,8 +14,6 @@
 namespace bots {
 namespace {
 
-// The captions of the ball-type button, by type.
-constexpr std::array<const char*, 3> kTypeCaptions{"Straight", "Leg Spin", "Off Spin"};
 // The marker moves 0.05 units for each pixel of the drag.
 constexpr float kMarkerUnitsPerPixel = 0.05f;
 constexpr float kMarkerGoodEnough = 0.15f;
@@ -102,7 +100,7 @@ void BowlingBot::Think(engine::Runtime& rt, Finger& finger) {
   if (released_ && rt.time().unscaledTime - releasedAt_ >= kReleaseLostAfter) planned_ = false;
   if (!planned_) PlanBall(rt);
   if (released_) return;  // the tap is in; the game takes over
-  if (wantType_ >= 0 && TextOf(rt, "ballTypeButtonText") != kTypeCaptions[wantType_] &&
+  if (wantType_ >= 0 && TextOf(rt, "ballTypeButtonText") != kBallTypeNames[wantType_] &&
       typePresses_ < 3) {
     if (TapIfReachable(rt, finger, "BallTypeButton")) {
       ++typePresses_;

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_types.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -15,7 +16,6 @@
 namespace sim {
 namespace {
 
-constexpr std::array<const char*, 3> kTypeNames{"Straight", "Leg Spin", "Off Spin"};
 constexpr std::array<const char*, 5> kUmpireFlags{"four", "six", "out", "wide", "noball"};
 // The debug line the air catch writes.
 constexpr const char* kCatchLine = "Air";
@@ -102,7 +102,7 @@ void MatchObserver::OpenBall(engine::Runtime& rt, GameManager& gm, const Counter
   BallRecord b;
   BallControllerScript* bc = BallControllerScript::instance;
   int type = bc ? bc->ballType : gm.ballType;
-  b.type = type >= 0 && type < static_cast<int>(kTypeNames.size()) ? kTypeNames[type] : "?";
+  b.type = type >= 0 && type < static_cast<int>(kBallTypeNames.size()) ? kBallTypeNames[type] : "?";
   b.speedKmh = gm.realWorldBallSpeed;
   b.freeHit = GameManager::FreeHit && !GameManager::NoBall;
   if (GameManager::NoBall) {
