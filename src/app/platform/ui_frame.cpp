@@ -143,23 +143,11 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
   return t;
 }
 
-namespace {
-
-bool IsRootCanvas(const engine::Canvas& c) {
-  const engine::Transform* p = c.transform().parent();
-  return !p || !p->gameObject().GetComponentInParent<engine::Canvas>();
-}
-
-}  // namespace
-
 std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, Vec2 screen,
                                            const DrawResources& resources) {
-  std::vector<engine::Canvas*> canvases = scene.FindObjectsOfType<engine::Canvas>();
-  std::erase_if(canvases, [](const engine::Canvas* c) { return !c->enabled || !IsRootCanvas(*c); });
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const auto* a, const auto* b) { return a->sortingOrder < b->sortingOrder; });
   UiWalk walk{screen, engine::CanvasScale(screen), resources, {}};
-  for (const engine::Canvas* c : canvases) walk.Visit(c->gameObject(), {{0, 0}, screen});
+  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene))
+    walk.Visit(c->gameObject(), {{0, 0}, screen});
   return std::move(walk.out);
 }
 

@@ -3,6 +3,8 @@
 // wider screen gains reference width rather than squashing the layout.
 #pragma once
 
+#include <vector>
+
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/registry.h"
@@ -24,5 +26,11 @@ class Canvas : public Behaviour {
   // Higher canvases draw on top and are hit first.
   int sortingOrder = 0;
 };
+
+class Scene;
+
+// The enabled canvases that are no other canvas's descendants, in the order they draw (and
+// the reverse of the order they are hit): by sortingOrder, equal orders in creation order.
+std::vector<Canvas*> RootCanvasesInDrawOrder(const Scene& scene);
 
 }  // namespace engine

@@ -40,11 +40,6 @@ struct Walk {
   }
 };
 
-bool IsRootCanvas(const Canvas& c) {
-  const Transform* p = c.transform().parent();
-  return !p || !p->gameObject().GetComponentInParent<Canvas>();
-}
-
 }  // namespace
 
 bool CatchesPointer(const GameObject& o) {
@@ -55,15 +50,9 @@ bool CatchesPointer(const GameObject& o) {
 }
 
 GameObject* Raycast(const Scene& scene, Vec2 screenSize, Vec2 pixel) {
-  std::vector<Canvas*> canvases = scene.FindObjectsOfType<Canvas>();
-  std::erase_if(canvases, [](const Canvas* c) { return !c->enabled || !IsRootCanvas(*c); });
-  // Stable: canvases of equal order draw in creation order.
-  std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-    return a->sortingOrder < b->sortingOrder;
-  });
   Rect screen{{0, 0}, screenSize};
   Walk walk{screen, CanvasScale(screenSize), pixel};
-  for (Canvas* c : canvases) walk.Visit(c->gameObject(), screen);
+  for (Canvas* c : RootCanvasesInDrawOrder(scene)) walk.Visit(c->gameObject(), screen);
   return walk.hit;
 }
 
