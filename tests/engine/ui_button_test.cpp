@@ -128,6 +128,18 @@ TEST_F(ButtonTest, HiddenCanvasOrDisabledCanvasIsSkipped) {
   EXPECT_EQ(clicks, 0);
 }
 
+// A disabled canvas inside another is not drawn, so it must not catch taps either: the
+// button beneath it gets them.
+TEST_F(ButtonTest, DisabledNestedCanvasIsSkipped) {
+  engine::GameObject& inner = scene.CreateObject("Inner", &canvas.transform());
+  inner.AddComponent<engine::Canvas>().enabled = false;
+  int hidden = 0;
+  MakeButton("Hidden", inner, {640, 360}, hidden);
+  Tap({640, 360});
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(clicks, 1);
+}
+
 class StackingTest : public UiTest {
  protected:
   int first = 0, second = 0;

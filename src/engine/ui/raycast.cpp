@@ -30,7 +30,9 @@ struct Walk {
   void Visit(GameObject& o, const Rect& parent) {
     if (!o.activeInHierarchy() || o.destroyed()) return;
     Rect r = parent;
-    if (o.GetComponent<Canvas>()) {
+    if (const Canvas* canvas = o.GetComponent<Canvas>()) {
+      // A disabled canvas is not drawn, nested or not.
+      if (!canvas->enabled) return;
       r = screen;
     } else if (const RectTransform* rt = o.GetComponent<RectTransform>()) {
       r = LayoutRect(parent, *rt, scale);
