@@ -8,11 +8,11 @@
 #include <string>
 
 #include "cricket_fixture.h"
-#include "engine/random.h"
 #include "engine/services.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/text.h"
 #include "match/innings_rules.h"
+#include "toss_seed.h"
 
 namespace match_test {
 
@@ -110,13 +110,6 @@ class InningsScene : public CricketScene {
   bool BreakShown() { return Obj("NextInning").activeSelf(); }
 };
 
-// The toss is one draw in [0, 100), below 50 for a loss: the first seed whose
-// first draw falls on the wanted side, to seed just before the toss.
-inline uint64_t SeedForToss(bool lost) {
-  for (uint64_t seed = 1;; ++seed) {
-    engine::Random r(seed);
-    if ((r.Range(0, 100) < 50) == lost) return seed;
-  }
-}
+using test_support::SeedForToss;
 
 }  // namespace match_test

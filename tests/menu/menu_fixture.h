@@ -14,7 +14,6 @@
 #include <string>
 
 #include "engine/object.h"
-#include "engine/random.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
@@ -22,17 +21,11 @@
 #include "engine/ui/text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_components.h"
+#include "toss_seed.h"
 
 namespace menu_test {
 
-// The toss is one draw in [0, 100) below 50 for a loss: the first seed whose
-// first draw falls on the wanted side, to seed just before the toss.
-inline uint64_t SeedForToss(bool lost) {
-  for (uint64_t seed = 1;; ++seed) {
-    engine::Random r(seed);
-    if ((r.Range(0, 100) < 50) == lost) return seed;
-  }
-}
+using test_support::SeedForToss;
 
 class MenuTest : public ::testing::Test {
  public:
