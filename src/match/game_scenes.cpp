@@ -2,12 +2,6 @@
 
 namespace {
 
-struct GameScene {
-  const char* name;
-  int buildIndex;
-  const char* file;
-};
-
 // The menu is index 0: the game starts there.
 constexpr GameScene kScenes[] = {
     {"MainMenu", 0, "scenes/MainMenu.toml"},
@@ -15,6 +9,10 @@ constexpr GameScene kScenes[] = {
 };
 
 }  // namespace
+
+std::span<const GameScene> GameScenes() {
+  return kScenes;
+}
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   for (const GameScene& s : kScenes) scenes.Register(s.name, s.buildIndex, s.file);

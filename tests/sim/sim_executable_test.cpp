@@ -45,4 +45,25 @@ TEST(SimExecutable, TheSameFlagsGiveTheSameBytes) {
   EXPECT_NE(text.output.find("Innings 1"), std::string::npos) << text.output;
 }
 
+TEST(SimExecutable, ASceneValueThatDoesNotFitStopsWithStatusTwoAndNamesIt) {
+  struct Case {
+    const char* args;
+    const char* names;
+  };
+  for (const Case& c : {
+           Case{"--set Nobody/Collider.radius=3", "Nobody"},
+           Case{"--set Boundry/Collider.radius=wide", "radius"},
+           Case{"--set radius=3", "radius=3"},
+           Case{"--tuning /no/such/tuning.toml", "/no/such/tuning.toml"},
+       }) {
+    SimRun r = Sim(c.args, true);
+    EXPECT_EQ(r.status, 2) << c.args;
+    EXPECT_NE(r.output.find(std::string("onewicket-sim: ")), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find(c.names), std::string::npos) << r.output;
+  }
+  SimRun tuned = Sim("--mode 3 --seed 5 --set GameManager/GameManager.MaxTargetScore=400");
+  EXPECT_EQ(tuned.status, 0) << tuned.output;
+  EXPECT_NE(tuned.output, Sim("--mode 3 --seed 5").output);
+}
+
 }  // namespace

@@ -76,6 +76,11 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
   engine::Runtime rt(config);
   RegisterGameComponents(rt.registry());
   RegisterGameScenes(rt.scenes());
+  for (const auto& [name, file] : o.sceneFiles) {
+    for (const GameScene& g : GameScenes()) {
+      if (name == g.name) rt.scenes().Register(g.name, g.buildIndex, file);
+    }
+  }
   engine::LoadResult loaded = rt.scenes().LoadNow("MainMenu");
   if (!loaded) {
     rec.unfinishedReason = "the menu scene did not load: " + loaded.error;

@@ -5,6 +5,25 @@
 namespace sim {
 namespace {
 constexpr int kBadCommandLine = 2;
+
+std::string TuneFromCommandLine(const std::vector<std::string>& sets,
+                                const std::vector<std::string>& tuningFiles, SimOptions& o) {
+  for (const std::string& file : tuningFiles) {
+    if (std::string e = ReadTuningFile(file, o.sceneSettings); !e.empty()) return e;
+  }
+  for (const std::string& text : sets) {
+    SceneSetting s;
+    if (std::string e = ParseSetting(text, s); !e.empty()) return "--set " + text + ": " + e;
+    s.origin = "--set";
+    o.sceneSettings.push_back(std::move(s));
+  }
+  if (o.sceneSettings.empty()) return {};
+  TunedScenes tuned = TuneScenes(o.sceneSettings, o.assetsDir);
+  if (!tuned.error.empty()) return tuned.error;
+  o.tunedScenes = std::move(tuned.texts);
+  return {};
+}
+
 }  // namespace
 
 ParseResult ParseSimOptions(int argc, const char* const* argv) {
@@ -33,6 +52,13 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
                  "cap on the simulated seconds of each match (default: by its overs)")
       ->check(CLI::PositiveNumber);
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
+  std::vector<std::string> sets, tuningFiles;
+  app.add_option("--set", sets,
+                 "play with a scene value changed: \"Object/Component.field=value\" or "
+                 "\"Object.position=[x, y, z]\" (repeatable; after --tuning)");
+  app.add_option(
+      "--tuning", tuningFiles,
+      "a TOML file of scene values: [\"Object/Component\"] tables of fields (repeatable)");
 
   ParseResult r;
   try {
@@ -46,6 +72,11 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
     return r;
   }
   o.wantBat = role == "bat";
+  if (std::string e = TuneFromCommandLine(sets, tuningFiles, o); !e.empty()) {
+    r.exitCode = kBadCommandLine;
+    r.output = "onewicket-sim: " + e + "\n";
+    return r;
+  }
   r.options = o;
   return r;
 }

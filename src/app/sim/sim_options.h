@@ -2,8 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "app/sim/scene_tuning.h"
 
 namespace sim {
 
@@ -20,6 +24,12 @@ struct SimOptions {
   double maxSeconds = 0;
   // Empty: the assets the program was built with.
   std::string assetsDir;
+  // Scene values played instead of the files' (--tuning files, then --set), as the
+  // tuned scene texts by scene name; empty when nothing is overridden.
+  std::vector<SceneSetting> sceneSettings;
+  std::map<std::string, std::string> tunedScenes;
+  // Scene name -> file the matches load it from instead of the assets' own.
+  std::map<std::string, std::string> sceneFiles;
 };
 
 struct ParseResult {
