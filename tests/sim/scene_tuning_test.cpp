@@ -12,6 +12,8 @@
 #include "app/sim/match_driver.h"
 #include "app/sim/scene_tuning.h"
 #include "app/sim/sim_options.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
 #include "match/game_manager.h"
 
 namespace {
@@ -131,8 +133,8 @@ TEST(SceneTuning, TheMatchPlaysWithTheTunedValue) {
   o.mode = 3;
   o.sceneFiles = copies.files();
   int seen = -1;
-  sim::PlayMatch(o, 1, [&](engine::Runtime&) {
-    if (!GameManager::instance) return false;
+  sim::PlayMatch(o, 1, [&](engine::Runtime& rt) {
+    if (rt.scene().name() != "Cricket" || !GameManager::instance) return false;
     seen = GameManager::instance->MaxTargetScore;
     return true;
   });

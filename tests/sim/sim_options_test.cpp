@@ -52,6 +52,20 @@ TEST(SimOptions, HelpStopsWithStatusZero) {
   EXPECT_NE(r.output.find("--bot-skill"), std::string::npos);
 }
 
+TEST(SimOptions, AFixedShotAndSceneValuesReachTheirSettings) {
+  sim::ParseResult r = Parse({"--shot", "lofted pull", "--set", "Boundry/Collider.radius=70",
+                              "--set", "FielderCover.position=[-20, 0, 5]"});
+  ASSERT_TRUE(r.options) << r.output;
+  ASSERT_TRUE(r.options->fixedShot);
+  EXPECT_STREQ(bots::kShots[r.options->fixedShot->shot].name, "pull");
+  EXPECT_TRUE(r.options->fixedShot->lofted);
+  ASSERT_EQ(r.options->sceneSettings.size(), 2u);
+  EXPECT_EQ(r.options->sceneSettings[1].object, "FielderCover");
+  EXPECT_EQ(r.options->tunedScenes.count("Cricket"), 1u);
+  EXPECT_FALSE(Parse({}).options->fixedShot);
+  EXPECT_TRUE(Parse({}).options->tunedScenes.empty());
+}
+
 TEST(SimOptions, BadCommandLinesAreRefusedWithStatusTwoAndTheReason) {
   struct Case {
     std::vector<std::string> args;
@@ -72,6 +86,9 @@ TEST(SimOptions, BadCommandLinesAreRefusedWithStatusTwoAndTheReason) {
       {{"--mode"}, "--mode"},
       {{"--speed", "3"}, "--speed"},
       {{"extra"}, "extra"},
+      {{"--shot", "hook"}, "--shot"},
+      {{"--set", "Nobody/Collider.radius=3"}, "Nobody"},
+      {{"--tuning", "/no/such/tuning.toml"}, "/no/such/tuning.toml"},
   };
   for (const Case& c : cases) {
     sim::ParseResult r = Parse(c.args);

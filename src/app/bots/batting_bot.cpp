@@ -75,8 +75,13 @@ void BattingBot::PlanBall() {
     if (open > bestOpen) bestOpen = open, best = static_cast<int>(i);
   }
   int pick = mind_.Chance(mind_.skill()) ? best : mind_.Pick(static_cast<int>(kShots.size()));
-  shotAngle_ = kShots[pick].angle + mind_.Spread(40 * mind_.clumsiness());
+  shotAngle_ = mind_.Spread(40 * mind_.clumsiness());
   wantLoft_ = mind_.Chance(0.25f);
+  if (fixed_) {
+    pick = fixed_->shot;
+    wantLoft_ = fixed_->lofted;
+  }
+  shotAngle_ += kShots[pick].angle;
   shotName_ = std::string(wantLoft_ ? "lofted " : "") + kShots[pick].name;
   // Early drags let the game time the swing; a late one swings where the ball then is.
   bool late = mind_.Chance(0.4f * mind_.clumsiness());

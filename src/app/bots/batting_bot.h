@@ -3,7 +3,10 @@
 // by watching the ball and the fielders.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "app/bots/shot_table.h"
 
 namespace engine {
 class Runtime;
@@ -17,7 +20,8 @@ struct FieldView;
 
 class BattingBot {
  public:
-  explicit BattingBot(BotMind& mind) : mind_(mind) {}
+  explicit BattingBot(BotMind& mind, std::optional<FixedShot> fixed = std::nullopt)
+      : mind_(mind), fixed_(fixed) {}
 
   // Once a frame while the player bats in the match scene.
   void Think(engine::Runtime& rt, Finger& finger);
@@ -34,6 +38,8 @@ class BattingBot {
   void Run(engine::Runtime& rt, Finger& finger, const FieldView& view);
 
   BotMind& mind_;
+  // Plays this shot on every ball instead of choosing.
+  std::optional<FixedShot> fixed_;
   // This ball's plan.
   bool planned_ = false;
   bool played_ = false;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace bots {
 
@@ -22,5 +24,29 @@ inline constexpr std::array<ShotDirection, 8> kShots{{
     {"pull", 88},
     {"leg glance", 140},
 }};
+
+// One shot played on every ball, lofted or along the ground: a plan for
+// finding out whether a single shot beats the game.
+struct FixedShot {
+  int shot = 0;  // into kShots
+  bool lofted = false;
+};
+
+// "pull", "lofted pull"...; empty for a name that is none of these.
+inline std::optional<FixedShot> FindShot(std::string_view name) {
+  constexpr std::string_view kLofted = "lofted ";
+  FixedShot f;
+  if (name.starts_with(kLofted)) {
+    f.lofted = true;
+    name.remove_prefix(kLofted.size());
+  }
+  for (size_t i = 0; i < kShots.size(); ++i) {
+    if (name == kShots[i].name) {
+      f.shot = static_cast<int>(i);
+      return f;
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace bots

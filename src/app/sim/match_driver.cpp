@@ -91,7 +91,7 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
   // The bots' whims come from their own generator, apart from the game's.
   bots::BotMind mind(seed * 0x9E3779B97F4A7C15ull + 0x5151, o.botSkill);
   bots::MenuBot menu({o.mode, o.oversIndex, o.difficulty, o.wantBat});
-  bots::BattingBot batter(mind);
+  bots::BattingBot batter(mind, o.fixedShot);
   bots::BowlingBot bowler(mind);
   MatchObserver observer(rec);
 
@@ -171,6 +171,7 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
     finger.Feed(rt.input());
     rt.Step(engine::kFixedFrame);
     observer.AfterFrame(rt);
+    if (inMatch && MainMenu::battingValueToCheck) observer.NameShot(batter.lastShot());
     if (watch && watch(rt)) {
       rec.unfinishedReason = "stopped by the watcher";
       break;

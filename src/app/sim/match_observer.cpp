@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ball/ball_controller.h"
 #include "ball/ball_types.h"
@@ -17,6 +18,10 @@ namespace sim {
 namespace {
 
 constexpr std::array<const char*, 5> kUmpireFlags{"four", "six", "out", "wide", "noball"};
+// A struck ball's height off the ground, in metres, that counts as in the air, and as down
+// (its radius is 3.6 cm).
+constexpr float kAloft = 0.5f;
+constexpr float kLanded = 0.1f;
 // The debug line the air catch writes.
 constexpr const char* kCatchLine = "Air";
 
@@ -142,7 +147,10 @@ void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm, const Counters&
     watch_.characterWhenScored = gm.PerBollScoreShow;
   }
   BallControllerScript* bc = BallControllerScript::instance;
-  if (bc && bc->isBallHit) open_->struck = true;
+  if (bc && bc->isBallHit) {
+    open_->struck = true;
+    WatchCarry(bc->transform().position());
+  }
   if (BallControllerScript::stumpHitCheck) watch_.stumpsHit = true;
   if (gm.RunOutByKeeper) watch_.runOut = true;
   engine::Animator* umpire = bc ? bc->umpireAnimatior : nullptr;
@@ -152,6 +160,20 @@ void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm, const Counters&
     if (umpire->GetBool(flag) && std::find(signals.begin(), signals.end(), flag) == signals.end()) {
       signals.emplace_back(flag);
     }
+  }
+}
+
+void MatchObserver::WatchCarry(engine::Vec3 ball) {
+  if (open_->carry) return;
+  if (!watch_.hitAt) {
+    watch_.hitAt = ball;
+    return;
+  }
+  if (ball.y > kAloft) watch_.aloft = true;
+  if (watch_.aloft && ball.y < kLanded) {
+    float dx = ball.x - watch_.hitAt->x;
+    float dz = ball.z - watch_.hitAt->z;
+    open_->carry = std::sqrt(dx * dx + dz * dz);
   }
 }
 

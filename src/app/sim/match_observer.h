@@ -5,6 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
+
+#include "engine/math.h"
 
 #include "app/sim/match_record.h"
 
@@ -20,6 +23,10 @@ class MatchObserver {
   explicit MatchObserver(MatchRecord& record) : record_(record) {}
 
   void AfterFrame(engine::Runtime& rt);
+  // The shot the batting bot aims at the ball now open.
+  void NameShot(const std::string& shot) {
+    if (open_ && open_->shot.empty()) open_->shot = shot;
+  }
 
   // Deliveries ended in the current innings.
   int ballsEnded() const;
@@ -44,12 +51,16 @@ class MatchObserver {
     // running on a dead ball may change it without publishing.
     Counters lastSeen;
     char16_t characterWhenScored = 0;
+    // Where the bat met the ball, and whether it has since risen off the ground.
+    std::optional<engine::Vec3> hitAt;
+    bool aloft = false;
   };
 
   static Counters Read(const GameManager& gm);
   void StartInnings(int sceneLoad);
   void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   void WatchBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
+  void WatchCarry(engine::Vec3 ball);
   // Once the innings has ended the reset leaves the release flag up; the
   // striker's turn to "Ready" still marks it.
   bool ResetSinceRelease(GameManager& gm) const;

@@ -32,6 +32,10 @@ struct BallRecord {
   int wicketsAfter = 0;
   // The ball was still live when the innings closed.
   bool cutShort = false;
+  // After the bat met it: metres along the ground from the bat to where it first came down.
+  std::optional<float> carry;
+  // The shot the batting bot aimed, when the bot batted ("lofted pull", "cover drive"...).
+  std::string shot;
 };
 
 struct InningsRecord {

@@ -80,6 +80,14 @@ void Ball(JsonWriter& j, const BallRecord& b, bool practice) {
   j.EndArray();
   j.Key("cutShort");
   j.Bool(b.cutShort);
+  j.Key("carry");
+  if (b.carry) {
+    j.Number(*b.carry, 1);
+  } else {
+    j.Null();
+  }
+  j.Key("shot");
+  j.String(b.shot);
   j.EndObject();
 }
 

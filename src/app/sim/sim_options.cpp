@@ -52,6 +52,14 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
                  "cap on the simulated seconds of each match (default: by its overs)")
       ->check(CLI::PositiveNumber);
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
+  std::string shot;
+  std::vector<std::string> shotNames;
+  for (const bots::ShotDirection& s : bots::kShots) {
+    shotNames.emplace_back(s.name);
+    shotNames.push_back(std::string("lofted ") + s.name);
+  }
+  app.add_option("--shot", shot, "the batting bot plays this one shot on every ball")
+      ->check(CLI::IsMember(shotNames));
   std::vector<std::string> sets, tuningFiles;
   app.add_option("--set", sets,
                  "play with a scene value changed: \"Object/Component.field=value\" or "
@@ -72,6 +80,7 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
     return r;
   }
   o.wantBat = role == "bat";
+  if (!shot.empty()) o.fixedShot = bots::FindShot(shot);
   if (std::string e = TuneFromCommandLine(sets, tuningFiles, o); !e.empty()) {
     r.exitCode = kBadCommandLine;
     r.output = "onewicket-sim: " + e + "\n";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bots/shot_table.h"
 #include "app/sim/scene_tuning.h"
 
 namespace sim {
@@ -24,6 +25,8 @@ struct SimOptions {
   double maxSeconds = 0;
   // Empty: the assets the program was built with.
   std::string assetsDir;
+  // The batting bot plays this one shot on every ball instead of choosing.
+  std::optional<bots::FixedShot> fixedShot;
   // Scene values played instead of the files' (--tuning files, then --set), as the
   // tuned scene texts by scene name; empty when nothing is overridden.
   std::vector<SceneSetting> sceneSettings;
