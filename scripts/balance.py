@@ -363,8 +363,8 @@ def svg_charts(report):
     return "\n".join(out) + "\n"
 
 
-def scene_flags(sets, tunings):
-    extra = []
+def scene_flags(sets, tunings, assets=None):
+    extra = ["--assets", assets] if assets else []
     for t in tunings:
         extra += ["--tuning", t]
     for s in sets:
@@ -383,12 +383,13 @@ def main():
     ap.add_argument("--no-shots", action="store_true", help="leave out the fixed-shot runs")
     ap.add_argument("--set", action="append", default=[], help="a scene value, as the simulator")
     ap.add_argument("--tuning", action="append", default=[], help="a tuning file")
+    ap.add_argument("--assets", help="another assets folder, as the simulator")
     ap.add_argument("--json", help="write the report as JSON here")
     ap.add_argument("--svg", help="write the charts here")
     a = ap.parse_args()
     try:
         report = balance(a.sim, a.overs, a.matches, a.bot_skill, a.seed,
-                         scene_flags(a.set, a.tuning), a.jobs, shots=not a.no_shots)
+                         scene_flags(a.set, a.tuning, a.assets), a.jobs, shots=not a.no_shots)
     except SimFailed as e:
         print(f"balance: {e}", file=sys.stderr)
         return 2

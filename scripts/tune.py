@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""Searches the scene values the game leaves to its scenes (boundary, field,
+the ball's air resistance, the ground's bounce and friction, the target range)
+for the balance goals, with the balance report's figures, and writes the best
+values found into assets/scenes/Cricket.toml.
+
+  scripts/tune.py --trials 60 --matches 60            # random search, prints the best
+  scripts/tune.py --trials 60 --write                 # ... and writes it into the scene
+  scripts/tune.py --show-goals docs/balance.json      # how far a report is from the goals
+
+Each trial plays the chase and the defence at every level (the two modes
+whose role no toss decides) and the medium one-innings game; the simulators
+run in parallel (--jobs, 6 by default). Trials are drawn from --seed, so the
+same flags search the same values.
+"""
+import argparse
+import json
+import math
+import os
+import random
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import balance  # noqa: E402
+
+SCENE = os.path.join(balance.ROOT, "assets", "scenes", "Cricket.toml")
+
+# Where the striker stands: the field is scaled about him.
+STRIKER = (-0.3, 19.4)
+RING = ["FielderPoint", "FielderCover", "FielderMidOff", "FielderMidOn", "FielderMidwicket",
+        "FielderSquareLeg"]
+DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
+
+# name: (low, high, whole number), searched uniformly.
+SPACE = {
+    "Ball/RigidBody.drag": (0.0, 0.4, False),
+    "Ball/BallControllerScript.FielderRunSpeed": (1.5, 7.0, False),
+    "Boundry/Collider.radius": (60.0, 85.0, False),
+    "Ground/Collider.bounciness": (0.2, 0.5, False),
+    "Ground/Collider.friction": (0.3, 1.0, False),
+    "Ground/Collider.rollingFriction": (0.004, 0.06, False),
+    "GameManager/GameManager.MaxTargetScore": (1, 12, True),
+    "ring": (0.6, 1.8, False),
+    "deep": (0.8, 1.8, False),
+}
+
+
+def read_positions():
+    """Each fielder's position in the scene file."""
+    text = open(SCENE).read()
+    out = {}
+    for name in RING + DEEP:
+        m = re.search(r'name = "%s"\n(?:[^\[]*\n)*?position = \[([^\]]*)\]' % name, text)
+        out[name] = [float(v) for v in m.group(1).split(",")]
+    return out
+
+
+def field_settings(ring, deep, positions):
+    sets = []
+    for group, k in ((RING, ring), (DEEP, deep)):
+        for name in group:
+            x, y, z = positions[name]
+            nx = STRIKER[0] + k * (x - STRIKER[0])
+            nz = STRIKER[1] + k * (z - STRIKER[1])
+            sets.append(f"{name}.position=[{nx:.1f}, {y:g}, {nz:.1f}]")
+    return sets
+
+
+def settings_of(values, positions):
+    sets = []
+    for key, v in values.items():
+        if key in ("ring", "deep"):
+            continue
+        sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={v:.3f}")
+    return sets + field_settings(values["ring"], values["deep"], positions)
+
+
+def draw(rng):
+    out = {}
+    for key, (lo, hi, whole) in SPACE.items():
+        out[key] = rng.randint(lo, hi) if whole else rng.uniform(lo, hi)
+    return out
+
+
+def miss(value, lo=None, hi=None):
+    """How far a figure lies outside [lo, hi], 0 inside."""
+    if value is None:
+        return 1.0
+    if lo is not None and value < lo:
+        return lo - value
+    if hi is not None and value > hi:
+        return value - hi
+    return 0.0
+
+
+def goal_misses(report):
+    """Each goal's shortfall, named; figures as fractions, balls and metres scaled down."""
+    m = {}
+    for w in report["winRates"]:
+        r = w["winRate"]
+        key = f"win {w['modeName']} {w['role']} {w['level']}"
+        if w["level"] == "Easy":
+            m[key] = miss(r, lo=0.70)
+        elif w["level"] == "Medium":
+            m[key] = miss(r, 0.40, 0.60)
+        else:
+            m[key] = miss(r, hi=0.30)
+    for b in report["batting"]:
+        if b["level"] != "Medium":
+            continue
+        s, side = b["shares"], b["side"]
+        m[f"{side} wickets/legal"] = miss(b["wicketsPerLegalBall"], hi=0.08) * 3
+        m[f"{side} median innings"] = miss(b["medianInningsLegalBalls"], lo=8) / 10
+        m[f"{side} dots"] = miss(s["dot"], 0.25, 0.50)
+        m[f"{side} 1s and 2s"] = miss(s["1"] + s["2"], lo=0.20)
+        m[f"{side} fours"] = miss(s["4"], 0.06, 0.20)
+        m[f"{side} sixes"] = miss(s["6"], hi=0.10)
+        m[f"{side} boundary runs"] = miss(b["boundaryShareOfRuns"], hi=0.75)
+        c = b["sixCarry"]
+        m[f"{side} six carry"] = miss(c["median"] if c else None, 65, 100) / 50 if c else 0
+    for f in report.get("fixedShots", []):
+        if f["aboveVaried"] is not None:
+            m[f"shot {f['shot']} {f['level']}"] = miss(f["aboveVaried"], hi=0.10)
+    return m
+
+
+def score(report):
+    return sum(v * v for v in goal_misses(report).values())
+
+
+def trial_report(sim, sets, matches, seed, jobs, overs=0):
+    extra = []
+    for s in sets:
+        extra += ["--set", s]
+    return balance.balance(sim, overs, matches, 0.7, seed, extra, jobs, shots=False,
+                           modes=[2, 3, 4])
+
+
+# ---- writing into the scene ----
+
+def set_in_scene(text, setting):
+    """The scene text with one "Object/Component.field=value" setting written in."""
+    path, value = setting.split("=", 1)
+    owner, field = path.rsplit(".", 1)
+    obj, _, comp = owner.partition("/")
+    m = re.search(r'\[\[object\]\]\nname = "%s"\n' % re.escape(obj), text)
+    if not m:
+        raise SystemExit(f"tune: no object {obj} in {SCENE}")
+    start = m.end()
+    nxt = text.find("\n[[object]]", start)
+    end = len(text) if nxt < 0 else nxt
+    block = text[start:end]
+    if comp:
+        h = re.search(r"^  \[object\.%s(\.[^\]]*)?\]\n" % re.escape(comp), block, re.M)
+        if not h:
+            raise SystemExit(f"tune: object {obj} has no {comp} in {SCENE}")
+        # The field may sit in the component's table or in one of its groups.
+        pat = re.compile(r"^(  %s = ).*$" % re.escape(field), re.M)
+        f = pat.search(block, h.start())
+        if f:
+            block = block[:f.start()] + f.group(1) + value + block[f.end():]
+        else:
+            block = block[:h.end()] + f"  {field} = {value}\n" + block[h.end():]
+    else:
+        pat = re.compile(r"^(%s = ).*$" % re.escape(field), re.M)
+        f = pat.search(block)
+        block = block[:f.start()] + f.group(1) + value + block[f.end():]
+    return text[:start] + block + text[end:]
+
+
+def write_scene(sets):
+    text = open(SCENE).read()
+    for s in sets:
+        text = set_in_scene(text, s)
+    tmp = SCENE + ".tmp"
+    with open(tmp, "w") as f:
+        f.write(text)
+    os.replace(tmp, SCENE)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--sim", default=balance.DEFAULT_SIM)
+    ap.add_argument("--trials", type=int, default=40)
+    ap.add_argument("--matches", type=int, default=60, help="matches a cell in each trial")
+    ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--jobs", type=int, default=6)
+    ap.add_argument("--start", help="a JSON file of values to begin from and search around")
+    ap.add_argument("--spread", type=float, default=1.0,
+                    help="search this fraction of each range around --start")
+    ap.add_argument("--write", action="store_true", help="write the best values into the scene")
+    ap.add_argument("--best", default="/dev/null", help="keep the best values here (JSON)")
+    ap.add_argument("--show-goals", metavar="REPORT", help="print a report's misses and stop")
+    a = ap.parse_args()
+
+    if a.show_goals:
+        report = json.load(open(a.show_goals))
+        for k, v in goal_misses(report).items():
+            print(f"{'ok  ' if v == 0 else 'MISS'} {k}: {v:.3f}")
+        print(f"score {score(report):.4f}")
+        return 0
+
+    rng = random.Random(a.seed)
+    positions = read_positions()
+    start = json.load(open(a.start)) if a.start else None
+    best = None
+    for t in range(a.trials):
+        values = draw(rng)
+        if start:
+            for k, (lo, hi, whole) in SPACE.items():
+                span = (hi - lo) * a.spread / 2
+                v = start[k] + rng.uniform(-span, span)
+                v = min(max(v, lo), hi)
+                values[k] = round(v) if whole else v
+        if t == 0 and start:
+            values = dict(start)
+        sets = settings_of(values, positions)
+        report = trial_report(a.sim, sets, a.matches, a.seed, a.jobs)
+        s = score(report)
+        mark = ""
+        if best is None or s < best[0]:
+            best = (s, values, sets)
+            mark = " best"
+            with open(a.best, "w") as f:
+                json.dump(values, f, indent=1, sort_keys=True)
+        print(f"trial {t}: score {s:.4f}{mark}  " +
+              " ".join(f"{k.split('.')[-1]}={v:.3g}" for k, v in values.items()), flush=True)
+    print("best:", best[0])
+    for s in best[2]:
+        print("  --set", s)
+    if a.write:
+        write_scene(best[2])
+        print(f"written into {SCENE}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
