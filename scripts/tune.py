@@ -26,8 +26,11 @@ import balance  # noqa: E402
 
 SCENE = os.path.join(balance.ROOT, "assets", "scenes", "Cricket.toml")
 
-# Where the striker stands: the field is scaled about him.
+# Where the striker stands: the field is scaled about him. The boundary is a circle about
+# CENTRE, and a fielder stands at least ROPE_GAP metres inside it.
 STRIKER = (-0.3, 19.4)
+CENTRE = (0.0, 10.0)
+ROPE_GAP = 5.5
 RING = ["FielderPoint", "FielderCover", "FielderMidOff", "FielderMidOn", "FielderMidwicket",
         "FielderSquareLeg"]
 DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
@@ -35,14 +38,17 @@ DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
 # name: (low, high, whole number), searched uniformly.
 SPACE = {
     "Ball/RigidBody.drag": (0.0, 0.4, False),
-    "Ball/BallControllerScript.FielderRunSpeed": (1.5, 7.0, False),
-    "Boundry/Collider.radius": (60.0, 85.0, False),
+    # A fielder sprints at 7 m/s or so; much slower would be walking to the ball.
+    "Ball/BallControllerScript.FielderRunSpeed": (3.5, 7.0, False),
+    # The window draws its rope at 65 m (src/app/window/ground.h): the boundary stays there
+    # until the window takes the radius from the scene.
+    "Boundry/Collider.radius": (65.0, 65.0, False),
     "Ground/Collider.bounciness": (0.2, 0.5, False),
     "Ground/Collider.friction": (0.3, 1.0, False),
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
-    "ring": (0.6, 1.8, False),
-    "deep": (0.8, 1.8, False),
+    "ring": (0.7, 1.25, False),
+    "deep": (1.1, 1.8, False),
 }
 
 
@@ -56,13 +62,24 @@ def read_positions():
     return out
 
 
-def field_settings(ring, deep, positions):
+def inside_rope(x, z, radius):
+    """Pulls a point back towards the striker until it stands ROPE_GAP inside the boundary."""
+    limit = radius - ROPE_GAP
+    for _ in range(60):
+        if math.hypot(x - CENTRE[0], z - CENTRE[1]) <= limit:
+            break
+        x = STRIKER[0] + 0.98 * (x - STRIKER[0])
+        z = STRIKER[1] + 0.98 * (z - STRIKER[1])
+    return x, z
+
+
+def field_settings(ring, deep, radius, positions):
     sets = []
     for group, k in ((RING, ring), (DEEP, deep)):
         for name in group:
             x, y, z = positions[name]
-            nx = STRIKER[0] + k * (x - STRIKER[0])
-            nz = STRIKER[1] + k * (z - STRIKER[1])
+            nx, nz = inside_rope(STRIKER[0] + k * (x - STRIKER[0]),
+                                 STRIKER[1] + k * (z - STRIKER[1]), radius)
             sets.append(f"{name}.position=[{nx:.1f}, {y:g}, {nz:.1f}]")
     return sets
 
@@ -73,7 +90,8 @@ def settings_of(values, positions):
         if key in ("ring", "deep"):
             continue
         sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={v:.3f}")
-    return sets + field_settings(values["ring"], values["deep"], positions)
+    return sets + field_settings(values["ring"], values["deep"],
+                                 values["Boundry/Collider.radius"], positions)
 
 
 def draw(rng):
@@ -155,9 +173,12 @@ def set_in_scene(text, setting):
         h = re.search(r"^  \[object\.%s(\.[^\]]*)?\]\n" % re.escape(comp), block, re.M)
         if not h:
             raise SystemExit(f"tune: object {obj} has no {comp} in {SCENE}")
-        # The field may sit in the component's table or in one of its groups.
+        # The field may sit in the component's table or in one of its groups, and ends
+        # where another component's table begins.
+        other = re.compile(r"^  \[object\.(?!%s[.\]])" % re.escape(comp), re.M).search(block, h.end())
+        limit = other.start() if other else len(block)
         pat = re.compile(r"^(  %s = ).*$" % re.escape(field), re.M)
-        f = pat.search(block, h.start())
+        f = pat.search(block, h.start(), limit)
         if f:
             block = block[:f.start()] + f.group(1) + value + block[f.end():]
         else:

@@ -2,6 +2,8 @@
 // makes it, struck and placed balls, and the wait for the ball's end.
 #pragma once
 
+#include <cmath>
+
 #include <algorithm>
 #include <string>
 
@@ -23,6 +25,15 @@ inline engine::Coroutine FallbackReset(GameManager* gm, float seconds) {
 }
 
 enum class Kind { Legal, NoBall, FreeHit };
+
+// A hard drive along the ground from the striker through the gap between mid-on
+// and midwicket, which reaches the rope.
+inline constexpr engine::Vec3 kDriveThroughTheGap{21.5f, 0, -27.6f};
+
+// Beyond the boundary rope, which is a circle about the middle of the ground.
+inline bool OutsideTheRope(engine::Vec3 p) {
+  return std::hypot(p.x, p.z - 10) > 65;
+}
 
 inline const char* KindName(Kind k) {
   return k == Kind::Legal ? "legal" : k == Kind::NoBall ? "no-ball" : "free hit";

@@ -87,7 +87,8 @@ TEST_F(BeatenBall, StruckBallBehindTheWicketIsNotBeaten) {
   rt.RunFrames(30);
   EXPECT_TRUE(ball->isBallThrown);
   EXPECT_FALSE(Flag("Keeper", "Center") || Flag("Keeper", "Left") || Flag("Keeper", "Right"));
-  ExpectEndsWithin(gm->nextBallduration + 1);
+  // Fielded and returned like any struck ball: the slip runs in from the deep for it.
+  ExpectEndsWithin(gm->nextBallduration + 10);
 }
 
 }  // namespace

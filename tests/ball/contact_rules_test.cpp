@@ -150,9 +150,8 @@ TEST_F(ContactRules, GroundBallOverTheRopeIsFourAndAnAirborneOneSix) {
     int fours, sixes;
     char16_t outcome;
   } cases[] = {
-      // Straight back past the bowler, between mid-off and mid-on.
-      {"along the ground", Kind::Legal, {0, 0, -35}, 1, 0, u'4'},
-      {"along the ground off a no-ball", Kind::NoBall, {0, 0, -35}, 1, 0, u'4'},
+      {"along the ground", Kind::Legal, kDriveThroughTheGap, 1, 0, u'4'},
+      {"along the ground off a no-ball", Kind::NoBall, kDriveThroughTheGap, 1, 0, u'4'},
       {"in the air", Kind::Legal, {0, 25, -30}, 0, 1, u'6'},
   };
   for (const Case& c : cases) {
@@ -175,7 +174,7 @@ TEST_F(ContactRules, GroundBallOverTheRopeIsFourAndAnAirborneOneSix) {
 
 TEST_F(ContactRules, OnlyTheFirstExitOverTheRopeScores) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
-  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {0, 0, -35});
+  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, kDriveThroughTheGap);
   ASSERT_TRUE(RunUntil([] { return BallControllerScript::boundryHitCheck != 0; }, 6));
   // It comes back in off the crowd and goes out again, in the air this time.
   Launch({0, 1, -50}, {0, 10, -20});
@@ -189,11 +188,11 @@ TEST_F(ContactRules, OnlyTheFirstExitOverTheRopeScores) {
 
 TEST_F(ContactRules, ADeadBallScoresNoBoundary) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
-  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {0, 10, -35});
+  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, kDriveThroughTheGap + Vec3{0, 10, 0});
   // A wicket falls on the ball before it reaches the rope.
   GameManager::oneTimeWicketTaken = true;
-  RunUntil([&] { return ball->transform().position().z < -60; }, 4);
-  ASSERT_LT(ball->transform().position().z, -60) << "the ball left the field";
+  RunUntil([&] { return OutsideTheRope(ball->transform().position()); }, 4);
+  ASSERT_TRUE(OutsideTheRope(ball->transform().position())) << "the ball left the field";
   EXPECT_EQ(gm->sixes + gm->fours, 0);
   EXPECT_EQ(BallControllerScript::boundryHitCheck, 0);
   // The fallback reset still ends it.

@@ -102,8 +102,11 @@ TEST_F(Fielding, BallReachingAFielderInTheAirIsCaughtOnlyOnALegalBall) {
   for (Kind kind : {Kind::Legal, Kind::FreeHit, Kind::NoBall}) {
     SCOPED_TRACE(KindName(kind));
     ASSERT_NO_FATAL_FAILURE(StartMatch());
-    // A lob that would come down at mid-off.
-    Strike(kind, {-0.3f, 1, 19}, {-3.85f, 9.3f, -12.5f});
+    // A lob towards mid-off that comes down short of him as he runs in.
+    const Vec3 from{-0.3f, 1, 19};
+    Vec3 towards = Position("FielderMidOff") - from;
+    towards.y = 0;
+    Strike(kind, from, towards.Normalized() * 17 + Vec3{0, 12, 0});
     ASSERT_TRUE(RunUntil([&] { return ball->BallCollect; }, 3)) << "held";
     const Vec3 held = ball->transform().position();
     EXPECT_LT(held.y, 7);
@@ -164,14 +167,15 @@ TEST_F(Fielding, GroundTouchesCountFarFromTheStrikerAndStopAtEleven) {
     EXPECT_EQ(ball->groundBounce, c.groundBounce);
     rt.RunSeconds(0.5f);
     EXPECT_EQ(ball->groundBounce, c.groundBounce);
-    ExpectEndsWithin(gm->nextBallduration + 1);
+    // The nearest fielder runs in from the ring, some 40 m, first.
+    ExpectEndsWithin(gm->nextBallduration + 10);
     EXPECT_EQ(gm->Wickets, c.wickets);
   }
 }
 
 TEST_F(Fielding, BoundaryStopsTheChaseAndTheFieldersStand) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
-  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {0, 0, -35});
+  Strike(Kind::Legal, {-0.3f, 0.04f, 19}, kDriveThroughTheGap);
   rt.RunFrames(30);
   engine::GameObject* chaser = ball->fielderObject;
   ASSERT_NE(chaser, nullptr);

@@ -58,7 +58,8 @@ TEST_F(UmpireSignals, EachStepComesAtItsTime) {
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     const std::string name = c.name;
     if (name == "four" || name == "six") {
-      Strike(Kind::Legal, {-0.3f, 0.04f, 19}, name == "four" ? Vec3{0, 0, -35} : Vec3{0, 25, -30});
+      Strike(Kind::Legal, {-0.3f, 0.04f, 19},
+             name == "four" ? kDriveThroughTheGap : Vec3{0, 25, -30});
       ASSERT_TRUE(RunUntil([] { return BallControllerScript::boundryHitCheck != 0; }, 6));
     } else if (name == "out") {
       BeginDelivery(Kind::Legal);

@@ -127,11 +127,14 @@ TEST_F(BatScene, PlayersArmedDragDrivesTheDeliveryWhereTheDragPointed) {
   EXPECT_FLOAT_EQ(Obj("BatPowerFill").GetComponent<engine::Image>()->fillAmount(), power);
   EXPECT_TRUE(CameraControllerScript::isBallHit) << "the camera follows the stroke";
 
-  // The blade met the ball, and did not disturb the stroke.
+  // The blade met the ball, and did not disturb the stroke: the ball keeps its line,
+  // slowed only by the air over the frame.
   rt.RunFrames(1);
   EXPECT_EQ(probe->touches, 1);
-  EXPECT_NEAR(BallBody().velocity().x, launch.x, 1e-3f);
-  EXPECT_NEAR(BallBody().velocity().z, launch.z, 1e-3f);
+  const Vec3 after = BallBody().velocity();
+  EXPECT_NEAR(Horizontal(after).x, Horizontal(launch).x, 1e-3f);
+  EXPECT_NEAR(Horizontal(after).y, Horizontal(launch).y, 1e-3f);
+  EXPECT_NEAR(after.x, launch.x, 0.01f * launch.Length());
 }
 
 // Where the ball pitches across the pitch, and what it does at the crease.

@@ -8,6 +8,8 @@ namespace match_test {
 namespace {
 
 const engine::Vec3 kAway{9, 0, 9};
+// Where the scene places point.
+const engine::Vec3 kPointHome{-39.9f, 0, 17.6f};
 const engine::Quat kTurned = engine::Quat::Euler(0, 70, 0);
 
 class Reset : public CricketScene, public ::testing::WithParamInterface<Role> {
@@ -108,7 +110,7 @@ TEST_P(MatchReset, PutsTheFieldBackAndTheFieldersASecondLater) {
   rt.RunSeconds(0.9f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.2f);
-  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
+  ExpectNear(Position("FielderPoint"), kPointHome);
   ExpectSameRotation(Obj("FielderPoint").transform().rotation(), engine::Quat::Euler(0, 86.2f, 0));
 }
 
@@ -119,12 +121,12 @@ TEST_P(MatchReset, EachResetStartsItsOwnFielderReturn) {
   rt.RunSeconds(0.6f);
   gm->OnReset();
   rt.RunSeconds(0.5f);
-  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
+  ExpectNear(Position("FielderPoint"), kPointHome);
   Obj("FielderPoint").transform().SetPosition(kAway);
   rt.RunSeconds(0.3f);
   ExpectNear(Position("FielderPoint"), kAway);
   rt.RunSeconds(0.3f);
-  ExpectNear(Position("FielderPoint"), {-32, 0, 18});
+  ExpectNear(Position("FielderPoint"), kPointHome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, MatchReset, ::testing::Values(kMatchBatting, kMatchBowling),

@@ -236,7 +236,8 @@ TEST_F(Running, ComputerRunsOnlyForABallSixFromTheStriker) {
       EXPECT_TRUE(gm->runningRangeDistance == 15 || gm->runningRangeDistance == 25);
       EXPECT_LT(StrikerZ(), s.z) << "off down the pitch";
     }
-    ExpectEndsWithin(gm->nextBallduration + 1);
+    // The nearest fielder runs in from the ring, some 40 m, to end it.
+    ExpectEndsWithin(gm->nextBallduration + 10);
   }
 }
 
