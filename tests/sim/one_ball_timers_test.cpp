@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "delivery_audit.h"
@@ -46,6 +47,10 @@ const Case kCases[] = {
     {"the wicket that ends a first innings", 5, 0, 0, true, 0.3f, 7005, &C::breakWicketsUnsignalled,
      &C::breaksByWicket},
 };
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name << ": seed " << c.seed;
+}
 
 class OneBallTimers : public testing::TestWithParam<Case> {};
 
