@@ -40,7 +40,7 @@ std::string MoveAside(const fs::path& file) {
   return aside.string();
 }
 
-enum class Found { kFresh, kOurs, kNewer, kForeign, kUnreadable };
+enum class Found { kFresh, kOurs, kNewer, kForeign, kDamaged, kUnreadable };
 
 struct Look {
   Found found = Found::kUnreadable;
@@ -50,12 +50,16 @@ struct Look {
 
 Look LookAt(Db& db) {
   Look look;
-  int rc = 0;
-  std::optional<int64_t> id = db.QueryInt("PRAGMA application_id", &rc);
-  std::optional<int64_t> version = db.QueryInt("PRAGMA user_version", &rc);
-  std::optional<int64_t> tables = db.QueryInt("SELECT count(*) FROM sqlite_master", &rc);
-  if (!id || !version || !tables) {
+  int rc = SQLITE_OK;
+  std::optional<int64_t> id, version, tables;
+  if ((id = db.QueryInt("PRAGMA application_id", &rc)) &&
+      (version = db.QueryInt("PRAGMA user_version", &rc)))
+    tables = db.QueryInt("SELECT count(*) FROM sqlite_master", &rc);
+  if (!tables) {
     look.why = db.LastError();
+    // Only a file SQLite itself calls broken is moved: a lock, a full disk or
+    // a missing permission says nothing against the file.
+    if (rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT) look.found = Found::kDamaged;
     return look;
   }
   look.version = static_cast<int>(*version);
@@ -70,6 +74,23 @@ Look LookAt(Db& db) {
     look.found = Found::kOurs;
   }
   return look;
+}
+
+// A read-only look that needs no shared-memory file beside it: a folder we
+// may not write to cannot have one made.
+std::string ReadOnlyUri(const std::string& path, bool immutable) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[c & 15];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + (immutable ? "?immutable=1" : "?mode=ro");
 }
 
 int64_t I(int v) {
@@ -115,38 +136,51 @@ Store Store::OpenIn(const fs::path& dir, std::vector<std::string>* notes) {
   Store s;
   s.path_ = file.string();
   std::string error;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    if (s.db_.Open(s.path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error) != SQLITE_OK) {
-      // A folder or file we may not write to: show what is there, keep it as it is.
-      if (s.db_.Open(s.path_, SQLITE_OPEN_READONLY, &error) == SQLITE_OK &&
-          LookAt(s.db_).found == Found::kOurs) {
+  auto readOnly = [&](const std::string& reason) {
+    for (bool immutable : {false, true}) {
+      if (s.db_.Open(ReadOnlyUri(s.path_, immutable), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                     &error) != SQLITE_OK)
+        continue;
+      Found found = LookAt(s.db_).found;
+      if (found == Found::kOurs || found == Found::kNewer) {
         s.writable_ = false;
-        s.readOnlyReason_ = s.path_ + " cannot be written";
-        note(Lost(s.readOnlyReason_ + "; its records are shown as they are"));
-        return s;
+        s.readOnlyReason_ = reason;
+        note(Lost(reason + "; its records are shown as they are"));
+        return true;
       }
-      note(Lost("cannot open " + s.path_ + " (" + error + ")"));
+    }
+    return false;
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    int rc = s.db_.Open(s.path_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error);
+    // SQLite opens a file it may not write to for reading only.
+    if (rc != SQLITE_OK || sqlite3_db_readonly(s.db_.get(), "main") == 1) {
+      if (readOnly(s.path_ + " cannot be written")) return s;
+      note(Lost("cannot open " + s.path_ + " (" + (rc ? error : "it cannot be written") + ")"));
       return InMemory();
     }
     Look look = LookAt(s.db_);
     if (look.found == Found::kNewer) {
-      s.db_.Open(s.path_, SQLITE_OPEN_READONLY, &error);
-      s.writable_ = false;
-      s.readOnlyReason_ = s.path_ + " was written by a newer version of the game (schema " +
-                          std::to_string(look.version) + ", this one knows up to " +
-                          std::to_string(kSchemaVersion) + ")";
-      note(Lost(s.readOnlyReason_ + ": it is read but never changed"));
-      return s;
+      std::string reason = s.path_ + " was written by a newer version of the game (schema " +
+                           std::to_string(look.version) + ", this one knows up to " +
+                           std::to_string(kSchemaVersion) + "): it is read but never changed";
+      if (readOnly(reason)) return s;
+      note(Lost(reason));
+      return InMemory();
     }
     if (look.found == Found::kFresh || look.found == Found::kOurs) break;
     s.db_.Close();
-    std::string why = look.why.empty() ? "it cannot be read" : look.why;
-    std::string aside = attempt == 0 ? MoveAside(file) : std::string();
-    if (aside.empty()) {
-      note(Lost(s.path_ + " is not a records store (" + why + ") and cannot be moved aside"));
+    if (look.found == Found::kUnreadable) {
+      if (readOnly(s.path_ + " cannot be written (" + look.why + ")")) return s;
+      note(Lost("cannot read " + s.path_ + " (" + look.why + ")"));
       return InMemory();
     }
-    note(s.path_ + " is not a records store (" + why + "): moved aside to " + aside +
+    std::string aside = attempt == 0 ? MoveAside(file) : std::string();
+    if (aside.empty()) {
+      note(Lost(s.path_ + " is not a records store (" + look.why + ") and cannot be moved aside"));
+      return InMemory();
+    }
+    note(s.path_ + " is not a records store (" + look.why + "): moved aside to " + aside +
          " and a fresh one started");
   }
   // Write-ahead logging: a save interrupted at any point leaves the last whole state.
