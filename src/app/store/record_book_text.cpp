@@ -48,26 +48,29 @@ std::vector<std::string> SummaryLines(const RecordBook& book) {
                     std::to_string(book.longest->runs) + " runs (match " +
                     std::to_string(book.longest->matchId) + ")");
   }
-  lines.push_back("Best score and highest chase:");
+  lines.push_back("By mode and level: best score, highest chase, won:");
   for (const BestEntry& b : book.best) {
     lines.push_back("  " + std::string(ModeName(b.mode)) + ", " + sim::DifficultyName(b.level) +
                     ": best " + (b.bestScore ? std::to_string(*b.bestScore) : "-") +
                     ", chase " + (b.bestChase ? std::to_string(*b.bestChase) : "-"));
-  }
-  lines.push_back("Win rate:");
-  for (const RateEntry& r : book.rates) {
-    lines.push_back("  " + std::string(ModeName(r.mode)) + ", " + sim::DifficultyName(r.level) +
-                    ", " + r.role + ": " + Percent(r.won, r.played) + " of " +
-                    std::to_string(r.played));
+    std::string line = "     won";
+    const char* sep = " ";
+    for (const RateEntry& r : book.rates) {
+      if (r.mode != b.mode || r.level != b.level) continue;
+      line += sep + r.role + " " + std::to_string(r.won) + "/" + std::to_string(r.played) + " (" +
+              Percent(r.won, r.played) + ")";
+      sep = ", ";
+    }
+    lines.push_back(line);
   }
   return lines;
 }
 
 std::string MatchTitle(const MatchLine& m) {
-  return Minutes(m.playedAt) + "  " + ModeName(m.mode) + " " + std::to_string(m.overs) +
-         " ov " + sim::DifficultyName(m.level) + "  " + m.role + "  " + (m.won ? "WON" : "lost") +
-         "  " + Figures(m.firstRuns, m.firstWickets) + " v " +
-         Figures(m.secondRuns, m.secondWickets);
+  return std::string(ModeName(m.mode)) + ", " + std::to_string(m.overs) +
+         (m.overs == 1 ? " over, " : " overs, ") + sim::DifficultyName(m.level) + ", " + m.role +
+         ": " + (m.won ? "WON" : "lost") + "\n" + Minutes(m.playedAt) + "   " +
+         Figures(m.firstRuns, m.firstWickets) + " v " + Figures(m.secondRuns, m.secondWickets);
 }
 
 std::vector<std::string> ScorecardLines(const MatchLine& m) {
@@ -97,7 +100,9 @@ std::string RecordBookText(const RecordBook& book) {
   for (const std::string& line : SummaryLines(book)) out += line + "\n";
   if (!book.recent.empty()) out += "Last matches:\n";
   for (const MatchLine& m : book.recent) {
-    out += "  #" + std::to_string(m.id) + " " + MatchTitle(m) + "\n";
+    std::string title = MatchTitle(m);
+    title.replace(title.find('\n'), 1, "  ");
+    out += "  #" + std::to_string(m.id) + " " + title + "\n";
     for (const InningsLine& in : m.innings) out += "     " + in.strip + "\n";
   }
   return out;

@@ -14,7 +14,7 @@ const char* ModeName(int mode);
 
 // Bests by mode and level, win rates, longest innings and boundaries.
 std::vector<std::string> SummaryLines(const RecordBook& book);
-// "25 Dec 17:49  Chase 2 ov Easy  bat  WON  12-1 v 11-0"
+// Two lines: "Chase, 2 overs, Easy, bat: WON" and "2026-12-25 17:49   11-0 v 12-1".
 std::string MatchTitle(const MatchLine& m);
 // The scorecard of one match: each innings' strip, then every ball.
 std::vector<std::string> ScorecardLines(const MatchLine& m);
