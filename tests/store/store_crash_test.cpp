@@ -53,6 +53,7 @@ int InChild(F child) {
 
 TEST(StoreCrash, AWriterKilledMidSaveLeavesWholeMatchesOnly) {
   ScratchDir dir;
+  store::Store::OpenIn(dir.path, nullptr);
   const size_t balls = LongMatch().innings[0].balls.size() * 2;
   int lastCount = 0;
   bool grew = false;
