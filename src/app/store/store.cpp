@@ -193,6 +193,17 @@ Store Store::OpenIn(const fs::path& dir, std::vector<std::string>* notes) {
   return s;
 }
 
+int64_t Store::pagesTouched() const {
+  int64_t total = 0;
+  for (int what : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS,
+                   SQLITE_DBSTATUS_CACHE_WRITE}) {
+    int now = 0, high = 0;
+    sqlite3_db_status(db_.get(), what, &now, &high, 0);
+    total += now;
+  }
+  return total;
+}
+
 bool Store::Migrate(std::string* error) {
   std::optional<int64_t> at = db_.QueryInt("PRAGMA user_version");
   if (!at) {

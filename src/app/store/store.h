@@ -57,6 +57,10 @@ class Store {
   Preferences ReadPreferences(std::vector<std::string>* notes) const;
   bool SavePreferences(const Preferences& p, std::string* error);
 
+  // Pages read from or written to the cache since opening: a frame that
+  // leaves it unchanged did not touch the store.
+  int64_t pagesTouched() const;
+
  private:
   bool Migrate(std::string* error);
 
