@@ -65,9 +65,16 @@ sim::MatchRecord SampleMatch(int n) {
     in.endedBy = "overs";
     m.innings.push_back(in);
   }
-  m.result = sim::ResultTexts{" One Wicket Match ", n % 3 ? "YOU WIN THE MATCH" : " YOU LOSE THE MATCH!",
-                              "Opponent Team", "Score:40", "Over:5", "Wickets:0",
-                              "Your Team", "Score:41", "Overs:5", "Wickets:0"};
+  m.result = sim::ResultTexts{" One Wicket Match ",
+                              n % 3 ? "YOU WIN THE MATCH" : " YOU LOSE THE MATCH!",
+                              "Opponent Team",
+                              "Score:40",
+                              "Over:5",
+                              "Wickets:0",
+                              "Your Team",
+                              "Score:41",
+                              "Overs:5",
+                              "Wickets:0"};
   return m;
 }
 
@@ -145,7 +152,10 @@ void BM_PlayTouchesNoStore(benchmark::State& state) {
   state.counters["pagesTouchedInAll"] = savePages;
   state.counters["saved"] = saved / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_PlayTouchesNoStore)->Name("Store/PlayTouchesNoStore")->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlayTouchesNoStore)
+    ->Name("Store/PlayTouchesNoStore")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -60,9 +60,10 @@ void RecordsScreen::ShowPage() {
       MatchLabels[i]->text = book_.recent[at].title;
   }
   if (PageText) {
-    PageText->text = total == 0 ? "" : std::to_string(first_ + 1) + "-" +
-                                           std::to_string(std::min(first_ + slots, total)) +
-                                           " of " + std::to_string(total);
+    PageText->text = total == 0 ? ""
+                                : std::to_string(first_ + 1) + "-" +
+                                      std::to_string(std::min(first_ + slots, total)) + " of " +
+                                      std::to_string(total);
   }
 }
 

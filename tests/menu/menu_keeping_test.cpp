@@ -1,8 +1,8 @@
 // What the menu keeps across runs: the last choices offered again after the
 // start's reset, saved once they settle, and the Records screen's pages.
+#include "menu/menu_keeping.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
-#include "menu/menu_keeping.h"
 #include "menu/records_screen.h"
 #include "menu_fixture.h"
 

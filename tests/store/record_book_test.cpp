@@ -17,7 +17,8 @@ store::Store FourMatches() {
   EXPECT_TRUE(Save(s, Match(3, 0, true, true, {Innings(true, "4411", 10)})));
   EXPECT_TRUE(Save(s, Match(3, 0, true, false, {Innings(true, "6W", 20)})));
   EXPECT_TRUE(Save(s, Match(1, 2, false, true, {Innings(false, "1W")})));
-  EXPECT_TRUE(Save(s, Match(5, 1, true, true, {Innings(true, "44446W"), Innings(false, "1.W", 23)})));
+  EXPECT_TRUE(
+      Save(s, Match(5, 1, true, true, {Innings(true, "44446W"), Innings(false, "1.W", 23)})));
   return s;
 }
 
@@ -38,7 +39,8 @@ TEST(RecordBook, BestsRatesAndBoundariesComeFromThePlayersOwnInnings) {
     int mode, level;
     std::optional<int> score, chase;
   };
-  const Best bests[] = {{1, 2, std::nullopt, std::nullopt}, {3, 0, 10, 10}, {5, 1, 22, std::nullopt}};
+  const Best bests[] = {
+      {1, 2, std::nullopt, std::nullopt}, {3, 0, 10, 10}, {5, 1, 22, std::nullopt}};
   ASSERT_EQ(book.best.size(), std::size(bests));
   for (size_t i = 0; i < book.best.size(); ++i) {
     SCOPED_TRACE(i);

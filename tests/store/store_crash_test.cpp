@@ -122,11 +122,10 @@ TEST(StoreCrash, AFolderThatCannotBeWrittenShowsItsRecordsAndKeepsThem) {
     ASSERT_TRUE(Save(s, Match(3, 0, true, true, {Innings(true, "44", 8)})));
   }
   // The store is read by someone who may not write to it (root may write anywhere).
-  std::filesystem::permissions(dir.path, std::filesystem::perms::owner_all |
-                                             std::filesystem::perms::group_read |
-                                             std::filesystem::perms::group_exec |
-                                             std::filesystem::perms::others_read |
-                                             std::filesystem::perms::others_exec);
+  std::filesystem::permissions(
+      dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                    std::filesystem::perms::others_exec);
   int status = InChild([&dir] {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 20;
     std::vector<std::string> notes;

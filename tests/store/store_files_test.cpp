@@ -107,7 +107,9 @@ TEST(StoreFile, ADamagedOrForeignFileIsMovedAsideAndAFreshStoreStarted) {
          std::ofstream(f, std::ios::binary) << bytes.substr(100);
        }},
       {"another program's database",
-       [](const fs::path& f) { RunSql(f, "CREATE TABLE notes(text); INSERT INTO notes VALUES('x');"); }},
+       [](const fs::path& f) {
+         RunSql(f, "CREATE TABLE notes(text); INSERT INTO notes VALUES('x');");
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +150,8 @@ TEST(StoreFile, RowsNoGameCouldWriteAreRefusedByName) {
     ScratchDir dir;
     {
       store::Store s = Open(dir, nullptr);
-      for (int i = 0; i < 3; ++i) ASSERT_TRUE(Save(s, Match(3, 1, true, true, {Innings(true, "41W", 5)})));
+      for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Save(s, Match(3, 1, true, true, {Innings(true, "41W", 5)})));
     }
     RunSql(dir.file(), c.spoil);
     store::Store s = Open(dir, nullptr);
@@ -162,8 +165,8 @@ TEST(StoreFile, RowsNoGameCouldWriteAreRefusedByName) {
 
 TEST(StoreFile, PreferencesOutOfRangeAreRefusedByName) {
   const char* cases[][2] = {
-      {"volume", "12"}, {"volume", "loud"}, {"mode", "6"}, {"overs", "-1"},
-      {"level", "1.5"}, {"side", "keep"},
+      {"volume", "12"}, {"volume", "loud"}, {"mode", "6"},
+      {"overs", "-1"},  {"level", "1.5"},   {"side", "keep"},
   };
   for (const auto& [key, value] : cases) {
     SCOPED_TRACE(key + std::string("=") + value);
@@ -173,8 +176,8 @@ TEST(StoreFile, PreferencesOutOfRangeAreRefusedByName) {
       std::string error;
       ASSERT_TRUE(s.SavePreferences({-20.0f, 2, 3, 1, true}, &error));
     }
-    RunSql(dir.file(), std::string("UPDATE preferences SET value = '") + value + "' WHERE key = '" +
-                        key + "'");
+    RunSql(dir.file(),
+           std::string("UPDATE preferences SET value = '") + value + "' WHERE key = '" + key + "'");
     store::Store s = Open(dir, nullptr);
     std::vector<std::string> notes;
     store::Preferences p = s.ReadPreferences(&notes);

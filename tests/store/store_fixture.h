@@ -79,8 +79,7 @@ inline sim::MatchRecord Match(int mode, int level, bool batFirst, bool won,
 struct ScratchDir {
   std::filesystem::path path;
   ScratchDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "owc-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "owc-store-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~ScratchDir() {

@@ -20,8 +20,7 @@ namespace store {
 
 class MatchRecorder {
  public:
-  MatchRecorder(MatchKeeper& keeper, std::optional<uint64_t> seed)
-      : keeper_(keeper), seed_(seed) {}
+  MatchRecorder(MatchKeeper& keeper, std::optional<uint64_t> seed) : keeper_(keeper), seed_(seed) {}
 
   void AfterFrame(engine::Runtime& rt);
   // Matches handed to the keeper and saved.

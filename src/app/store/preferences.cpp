@@ -1,7 +1,7 @@
 // The player's preferences: one row a choice, read back only when in range.
+#include <sqlite3.h>
 #include <charconv>
 #include <cmath>
-#include <sqlite3.h>
 
 #include "app/store/store.h"
 

@@ -64,7 +64,7 @@ struct RecordBook {
   std::vector<BestEntry> best;  // by mode, then level
   std::vector<RateEntry> rates;
   std::optional<LongestInnings> longest;
-  int fours = 0, sixes = 0;  // hit by the player
+  int fours = 0, sixes = 0;       // hit by the player
   std::vector<MatchLine> recent;  // newest first
   // One line for each row that was refused, naming it.
   std::vector<std::string> refused;

@@ -29,8 +29,8 @@ std::string Faced(int balls) {
 }  // namespace
 
 const char* ModeName(int mode) {
-  static constexpr std::array<const char*, 6> kNames{
-      "Practice", "Quick Innings", "One Innings", "Chase", "Defend", "Full Match"};
+  static constexpr std::array<const char*, 6> kNames{"Practice", "Quick Innings", "One Innings",
+                                                     "Chase",    "Defend",        "Full Match"};
   return mode >= 0 && mode < 6 ? kNames[mode] : "?";
 }
 
@@ -51,8 +51,8 @@ std::vector<std::string> SummaryLines(const RecordBook& book) {
   lines.push_back("By mode and level: best score, highest chase, won:");
   for (const BestEntry& b : book.best) {
     lines.push_back("  " + std::string(ModeName(b.mode)) + ", " + sim::DifficultyName(b.level) +
-                    ": best " + (b.bestScore ? std::to_string(*b.bestScore) : "-") +
-                    ", chase " + (b.bestChase ? std::to_string(*b.bestChase) : "-"));
+                    ": best " + (b.bestScore ? std::to_string(*b.bestScore) : "-") + ", chase " +
+                    (b.bestChase ? std::to_string(*b.bestChase) : "-"));
     std::string line = "     won";
     const char* sep = " ";
     for (const RateEntry& r : book.rates) {
@@ -81,12 +81,12 @@ std::vector<std::string> ScorecardLines(const MatchLine& m) {
                   " ov):" + m.verdict);
   for (const InningsLine& in : m.innings) {
     lines.push_back("Innings " + std::to_string(in.number) + ", " +
-                    (in.playerBats ? "you bat" : "you bowl") + ": " +
-                    Figures(in.runs, in.wickets) + "  " + in.strip);
+                    (in.playerBats ? "you bat" : "you bowl") + ": " + Figures(in.runs, in.wickets) +
+                    "  " + in.strip);
     for (const sim::BallRecord& b : in.balls) {
       char head[48];
-      std::snprintf(head, sizeof head, "  %d.%d %-9s %3.0f km/h  ", b.over, b.ball,
-                    b.type.c_str(), static_cast<double>(b.speedKmh));
+      std::snprintf(head, sizeof head, "  %d.%d %-9s %3.0f km/h  ", b.over, b.ball, b.type.c_str(),
+                    static_cast<double>(b.speedKmh));
       lines.push_back(head + sim::DescribeBall(b, false) + "  " + b.character + "  " +
                       Figures(b.runsAfter, b.wicketsAfter));
     }

@@ -195,8 +195,8 @@ Store Store::OpenIn(const fs::path& dir, std::vector<std::string>* notes) {
 
 int64_t Store::pagesTouched() const {
   int64_t total = 0;
-  for (int what : {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS,
-                   SQLITE_DBSTATUS_CACHE_WRITE}) {
+  for (int what :
+       {SQLITE_DBSTATUS_CACHE_HIT, SQLITE_DBSTATUS_CACHE_MISS, SQLITE_DBSTATUS_CACHE_WRITE}) {
     int now = 0, high = 0;
     sqlite3_db_status(db_.get(), what, &now, &high, 0);
     total += now;
@@ -225,8 +225,7 @@ bool Store::Migrate(std::string* error) {
   return true;
 }
 
-bool Store::SaveMatch(const sim::MatchRecord& m, const MatchContext& context,
-                      std::string* error) {
+bool Store::SaveMatch(const sim::MatchRecord& m, const MatchContext& context, std::string* error) {
   if (!writable_) {
     *error = readOnlyReason_;
     return false;
@@ -239,10 +238,9 @@ bool Store::SaveMatch(const sim::MatchRecord& m, const MatchContext& context,
   int ballCount = 0;
   for (const sim::InningsRecord& in : m.innings) ballCount += static_cast<int>(in.balls.size());
   std::optional<bool> won = sim::PlayerWon(m);
-  std::vector<std::string> resultLines{r.verdict,     r.firstName,  r.firstScore,
-                                       r.firstOvers,  r.firstWickets, r.secondName,
-                                       r.secondScore, r.secondOvers, r.secondWickets,
-                                       r.summary};
+  std::vector<std::string> resultLines{r.verdict,       r.firstName,  r.firstScore,  r.firstOvers,
+                                       r.firstWickets,  r.secondName, r.secondScore, r.secondOvers,
+                                       r.secondWickets, r.summary};
 
   if (db_.Exec("BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
   auto fail = [&](const Statement& s) {

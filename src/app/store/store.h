@@ -21,11 +21,11 @@ namespace store {
 constexpr const char* kFileName = "records.sqlite";
 
 struct Preferences {
-  std::optional<float> volume;  // the slider's value, -80 to 0
-  std::optional<int> mode;      // 0 to 5
+  std::optional<float> volume;    // the slider's value, -80 to 0
+  std::optional<int> mode;        // 0 to 5
   std::optional<int> oversIndex;  // 0 to 5
-  std::optional<int> level;     // 0 to 2
-  std::optional<bool> bat;      // the side chosen after a won toss
+  std::optional<int> level;       // 0 to 2
+  std::optional<bool> bat;        // the side chosen after a won toss
   bool operator==(const Preferences&) const = default;
 };
 
