@@ -121,11 +121,13 @@ TEST(StoreCrash, AFolderThatCannotBeWrittenShowsItsRecordsAndKeepsThem) {
     store::Store s = store::Store::OpenIn(dir.path, nullptr);
     ASSERT_TRUE(Save(s, Match(3, 0, true, true, {Innings(true, "44", 8)})));
   }
-  // The store is read by someone who may not write to it (root may write anywhere).
-  std::filesystem::permissions(
-      dir.path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                    std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
-                    std::filesystem::perms::others_exec);
+  // The store is read by someone who may not write to the folder (root may
+  // write anywhere, so the child becomes nobody).
+  namespace fs = std::filesystem;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
+                             fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(dir.path, readOnly);
   int status = InChild([&dir] {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 20;
     std::vector<std::string> notes;
@@ -136,6 +138,7 @@ TEST(StoreCrash, AFolderThatCannotBeWrittenShowsItsRecordsAndKeepsThem) {
       return 22;
     return s.ReadRecordBook().matches == 1 ? 0 : 23;
   });
+  fs::permissions(dir.path, fs::perms::owner_all, fs::perm_options::add);
   EXPECT_EQ(status, 0);
   store::Store s = store::Store::OpenIn(dir.path, nullptr);
   EXPECT_EQ(s.ReadRecordBook().matches, 1);

@@ -111,8 +111,8 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
     return 1;
   }
   if (!fontWarning.empty()) Say(fontWarning);
-
   OpenStore(o, g);
+
   engine::RuntimeConfig rc;
   rc.assetsDir = assets;
   rc.seed = o.seed      ? *o.seed
