@@ -243,9 +243,8 @@ bool Store::SaveMatch(const sim::MatchRecord& m, const MatchContext& context, st
                                        r.secondWickets, r.summary};
 
   if (db_.Exec("BEGIN IMMEDIATE", error) != SQLITE_OK) return false;
-  auto fail = [&](const Statement& s) {
+  auto fail = [&] {
     *error = db_.LastError();
-    (void)s;
     db_.Exec("ROLLBACK", nullptr);
     return false;
   };
@@ -274,7 +273,7 @@ VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?1
       .Bind(16, I(sim::FigureOf(r.secondWickets).value_or(0)))
       .Bind(17, I(sim::FigureOf(r.secondOvers).value_or(0)))
       .Bind(18, I(ballCount));
-  if (match.Step(), match.rc() != SQLITE_DONE) return fail(match);
+  if (match.Step(), match.rc() != SQLITE_DONE) return fail();
   const int64_t id = sqlite3_last_insert_rowid(db_.get());
 
   Statement innings(db_, R"sql(
@@ -310,7 +309,7 @@ VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?1
         .Bind(13, I(in.noBalls))
         .Bind(14, in.endedBy)
         .Bind(15, strip);
-    if (innings.Step(), innings.rc() != SQLITE_DONE) return fail(innings);
+    if (innings.Step(), innings.rc() != SQLITE_DONE) return fail();
     for (size_t k = 0; k < in.balls.size(); ++k) {
       const sim::BallRecord& b = in.balls[k];
       ball.Reset();
@@ -335,7 +334,7 @@ VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?1
           .Bind(19, I(b.runsAfter))
           .Bind(20, I(b.wicketsAfter))
           .Bind(21, I(b.cutShort));
-      if (ball.Step(), ball.rc() != SQLITE_DONE) return fail(ball);
+      if (ball.Step(), ball.rc() != SQLITE_DONE) return fail();
     }
   }
   if (db_.Exec("COMMIT", error) != SQLITE_OK) {
