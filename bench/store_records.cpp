@@ -23,11 +23,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// On the disk the build is on, not in a memory-backed /tmp.
+// On the disk the program lives on (its build folder), not in a memory-backed /tmp.
 struct BenchDir {
   fs::path path;
   BenchDir() {
-    std::string pattern = (fs::current_path() / "owc-bench-store-XXXXXX").string();
+    std::error_code ec;
+    fs::path home = fs::read_symlink("/proc/self/exe", ec).parent_path();
+    if (ec || home.empty()) home = fs::current_path();
+    std::string pattern = (home / "owc-bench-store-XXXXXX").string();
     path = mkdtemp(pattern.data());
   }
   ~BenchDir() {

@@ -48,6 +48,29 @@ std::vector<std::string> Split(const std::string& text) {
   return out;
 }
 
+// The words of a match, read for the latest only: the bests need none of them.
+bool ReadDetails(const Db& db, MatchLine& m) {
+  Statement match(db, R"sql(
+SELECT played_at, seed, verdict, first_name, second_name FROM matches WHERE id = ?1)sql");
+  match.Bind(1, m.id);
+  if (!match.Step()) return false;
+  m.playedAt = match.Text(0);
+  if (!match.IsNull(1)) m.seed = match.Int(1);
+  m.verdict = match.Text(2);
+  m.firstName = match.Text(3);
+  m.secondName = match.Text(4);
+  Statement innings(db, "SELECT number, ended_by, strip FROM innings WHERE match_id = ?1");
+  innings.Bind(1, m.id);
+  while (innings.Step()) {
+    for (InningsLine& in : m.innings) {
+      if (in.number != innings.Int(0)) continue;
+      in.endedBy = innings.Text(1);
+      in.strip = innings.Text(2);
+    }
+  }
+  return innings.rc() == SQLITE_DONE;
+}
+
 bool ReadBalls(const Db& db, MatchLine& m, std::vector<std::string>& refused) {
   Statement s(db, R"sql(
 SELECT innings, over, ball, type, speed_kmh, free_hit, struck, fours, sixes, ran, wides,
@@ -116,22 +139,16 @@ RecordBook Store::ReadRecordBook(int recent) const {
   std::unordered_map<int64_t, size_t> byId;
   {
     Statement s(db_, R"sql(
-SELECT id, played_at, mode, overs, level, role, seed, won, verdict,
-  first_name, first_runs, first_wickets, first_overs,
-  second_name, second_runs, second_wickets, second_overs, ball_count
+SELECT id, mode, overs, level, role, won, first_runs, first_wickets, first_overs,
+  second_runs, second_wickets, second_overs, ball_count
 FROM matches ORDER BY id)sql");
     while (s.Step()) {
       MatchLine m;
       m.id = s.Int(0);
-      m.playedAt = s.Text(1);
-      const int64_t mode = s.Int(2), overs = s.Int(3), level = s.Int(4), won = s.Int(7);
-      m.role = s.Text(5);
-      if (!s.IsNull(6)) m.seed = s.Int(6);
-      m.verdict = s.Text(8);
-      m.firstName = s.Text(9);
-      m.secondName = s.Text(13);
-      const int64_t fr = s.Int(10), fw = s.Int(11), fo = s.Int(12);
-      const int64_t sr = s.Int(14), sw = s.Int(15), so = s.Int(16), balls = s.Int(17);
+      const int64_t mode = s.Int(1), overs = s.Int(2), level = s.Int(3), won = s.Int(5);
+      m.role = s.Text(4);
+      const int64_t fr = s.Int(6), fw = s.Int(7), fo = s.Int(8);
+      const int64_t sr = s.Int(9), sw = s.Int(10), so = s.Int(11), balls = s.Int(12);
       std::string bad = FirstBad({{"mode", mode, 1, kModes - 1},
                                   {"overs", overs, 1, kMany},
                                   {"level", level, 0, kLevels - 1},
@@ -172,7 +189,7 @@ FROM matches ORDER BY id)sql");
   {
     Statement s(db_, R"sql(
 SELECT match_id, number, player_bats, target, runs, wickets, overs, balls_in_over,
-  fours, sixes, ended_by, strip
+  fours, sixes
 FROM innings ORDER BY match_id, number)sql");
     while (s.Step()) {
       auto at = byId.find(s.Int(0));
@@ -184,8 +201,6 @@ FROM innings ORDER BY match_id, number)sql");
       if (!s.IsNull(3)) in.target = static_cast<int>(target);
       const int64_t runs = s.Int(4), wickets = s.Int(5), overs = s.Int(6), inOver = s.Int(7);
       const int64_t fours = s.Int(8), sixes = s.Int(9);
-      in.endedBy = s.Text(10);
-      in.strip = s.Text(11);
       std::string why = FirstBad({{"number", in.number, 1, 2},
                                   {"target", target, 0, kMany},
                                   {"runs", runs, 0, kMany},
@@ -249,7 +264,7 @@ FROM innings ORDER BY match_id, number)sql");
   for (size_t i = matches.size(); i-- > 0 && static_cast<int>(book.recent.size()) < recent;) {
     if (bad[i]) continue;
     MatchLine m = matches[i];
-    if (ReadBalls(db_, m, book.refused)) book.recent.push_back(std::move(m));
+    if (ReadDetails(db_, m) && ReadBalls(db_, m, book.refused)) book.recent.push_back(std::move(m));
   }
   return book;
 }
