@@ -2,6 +2,9 @@
 // same bytes from two runs with the same flags.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <string>
 
 #include "command_run.h"
@@ -43,6 +46,40 @@ TEST(SimExecutable, TheSameFlagsGiveTheSameBytes) {
   SimRun text = Sim("--seed 5 --role bowl");
   EXPECT_EQ(text.output, Sim("--seed 5 --role bowl").output);
   EXPECT_NE(text.output.find("Innings 1"), std::string::npos) << text.output;
+}
+
+}  // namespace
+
+namespace {
+
+// A folder's record book grows by the matches --record played, and --records
+// prints it without playing.
+TEST(SimExecutable, RecordKeepsTheMatchesAndRecordsPrintsTheirBook) {
+  char pattern[] = "/tmp/owc-sim-records-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  SimRun played = Sim("--mode 3 --matches 2 --seed 3 --record " + dir);
+  ASSERT_EQ(played.status, 0) << played.output;
+  // Recording changes nothing in what the run prints.
+  EXPECT_EQ(played.output, Sim("--mode 3 --matches 2 --seed 3").output);
+  ASSERT_EQ(Sim("--mode 0 --record " + dir).status, 0);
+
+  SimRun json = Sim("--records " + dir + " --json");
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.output.find("\"matches\": 2,"), std::string::npos) << json.output;
+  EXPECT_NE(json.output.find("\"seed\": 4,"), std::string::npos) << json.output;
+  SimRun text = Sim("--records " + dir);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.output.find("Chase, Medium"), std::string::npos) << text.output;
+  EXPECT_EQ(text.output.find("Innings 1"), std::string::npos) << "nothing was played";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimExecutable, RecordFlagsThatCannotBeMetAreRefused) {
+  for (const char* args : {"--records /no/such/folder", "--records /tmp --record /tmp"}) {
+    SimRun r = Sim(args, true);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.output.find("onewicket-sim:"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   cli.add_option("--scene-file", o->sceneFile, "Scene file to register under --scene's name")
       ->check(CLI::ExistingFile);
   cli.add_option("--assets", o->assetsDir, "Assets folder (scenes/ inside)");
+  cli.add_option("--data-dir", o->dataDir,
+                 "Folder of the match history and preferences (default: the user's data folder)");
   cli.add_option("--screenshot", o->screenshot,
                  "Render offscreen after --seconds of play, write this PNG and exit");
   cli.add_option("--seconds", o->seconds, "Seconds of play before the screenshot")

@@ -2,11 +2,32 @@
 // controls; the match is printed as a scorecard or as JSON.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "app/sim/match_driver.h"
 #include "app/sim/report.h"
 #include "app/sim/sim_options.h"
+#include "app/store/match_keeper.h"
+#include "app/store/record_book_text.h"
+#include "app/store/store.h"
+
+namespace {
+
+int PrintRecords(const sim::SimOptions& o) {
+  std::vector<std::string> notes;
+  store::Store book = store::Store::OpenIn(o.recordsDir, &notes);
+  for (const std::string& line : notes) std::cerr << line << "\n";
+  store::RecordBook records = book.ReadRecordBook();
+  if (!records.error.empty()) {
+    std::cerr << records.error << "\n";
+    return 1;
+  }
+  std::cout << (o.json ? store::RecordBookJson(records) : store::RecordBookText(records));
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   sim::ParseResult parsed = sim::ParseSimOptions(argc, argv);
@@ -15,8 +36,14 @@ int main(int argc, char** argv) {
     return parsed.exitCode;
   }
   const sim::SimOptions& o = *parsed.options;
+  if (!o.recordsDir.empty()) return PrintRecords(o);
+  std::optional<store::MatchKeeper> keeper;
+  if (!o.recordDir.empty()) keeper.emplace(o.recordDir, std::cerr);
   std::vector<sim::MatchRecord> matches;
-  for (int i = 0; i < o.matches; ++i) matches.push_back(sim::PlayMatch(o, o.seed + i));
+  for (int i = 0; i < o.matches; ++i) {
+    matches.push_back(sim::PlayMatch(o, o.seed + i));
+    if (keeper) keeper->Finished(matches.back(), o.seed + i);
+  }
   std::cout << (o.json ? sim::ReportJson(o, matches) : sim::ScorecardText(o, matches));
   for (const sim::MatchRecord& m : matches) {
     if (!m.finished) return 1;

@@ -33,6 +33,12 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
                  "cap on the simulated seconds of each match (default: by its overs)")
       ->check(CLI::PositiveNumber);
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
+  app.add_option("--record", o.recordDir, "keep every finished match in the store in this folder");
+  app.add_option("--records", o.recordsDir,
+                 "print the record book of the store in this folder (with --json, as JSON) and "
+                 "play nothing")
+      ->check(CLI::ExistingDirectory)
+      ->excludes("--record");
 
   ParseResult r;
   try {

@@ -20,6 +20,10 @@ struct SimOptions {
   double maxSeconds = 0;
   // Empty: the assets the program was built with.
   std::string assetsDir;
+  // A folder whose store keeps every finished match; empty: nothing is kept.
+  std::string recordDir;
+  // A folder whose record book is printed instead of playing.
+  std::string recordsDir;
 };
 
 struct ParseResult {
