@@ -75,6 +75,7 @@ void BallTracker::Open(const BallControllerScript& ball, Vec3 p) {
   }
   balls_.push_back(b);
   live_ = true;
+  shotOver_ = false;
   releasedAt_ = engine::time().time;
 }
 
@@ -87,8 +88,11 @@ void BallTracker::Follow(const BallControllerScript& ball, Vec3 p) {
       t.contactAt = since;
       farthest_ = p;
     }
+    // Past the rope the shot's length is settled: where it left the field.
+    if (shotOver_) return;
     if (GroundDistance(p, *t.bat) > GroundDistance(farthest_, *t.bat)) farthest_ = p;
     t.shot = ShotBetween(*t.bat, farthest_);
+    shotOver_ = BallControllerScript::boundryHitCheck >= 1;
     return;
   }
   // The reset clears the hit, the release and the pitch: the delivery is over.

@@ -65,6 +65,7 @@ class BallTracker : public engine::Behaviour {
   std::vector<TrackedBall> balls_;
   bool wasThrown_ = false;
   bool live_ = false;
+  bool shotOver_ = false;
   double releasedAt_ = 0;
   engine::Vec3 last_;
   engine::Vec3 farthest_;

@@ -76,9 +76,12 @@ TEST(BallTracking, WhatHitsTheStumps) {
     bool hits;
   };
   const Case cases[] = {
-      {{0, 0.4f, 20}, true},     {{0.14f, 0.4f, 20}, true},  // the ball's edge clips the outer
-                                                             // stump
-      {{0.2f, 0.4f, 20}, false}, {{-0.2f, 0.4f, 20}, false}, {{0, 0.74f, 20}, true},
+      {{0, 0.4f, 20}, true},
+      {{0.14f, 0.4f, 20}, true},  // the ball's edge clips the outer
+                                  // stump
+      {{0.2f, 0.4f, 20}, false},
+      {{-0.2f, 0.4f, 20}, false},
+      {{0, 0.74f, 20}, true},
       {{0, 0.8f, 20}, false},  // over the top
   };
   for (const Case& c : cases)

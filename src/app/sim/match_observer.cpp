@@ -12,9 +12,15 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
+#include "presentation/ball_tracker.h"
 
 namespace sim {
 namespace {
+
+int TrackedReleases() {
+  const BallTracker* t = BallTracker::instance;
+  return t && t->last() ? t->last()->serial : 0;
+}
 
 constexpr std::array<const char*, 5> kUmpireFlags{"four", "six", "out", "wide", "noball"};
 // The debug line the air catch writes.
@@ -122,6 +128,7 @@ void MatchObserver::OpenBall(engine::Runtime& rt, GameManager& gm, const Counter
   watch_.lastSeen = now;
   watch_.airLinesAtRelease = CatchLines(rt);
   watch_.releasedAt = rt.time().time;
+  watch_.trackedBefore = TrackedReleases();
 }
 
 bool MatchObserver::ResetSinceRelease(GameManager& gm) const {
@@ -186,6 +193,7 @@ void MatchObserver::CloseBall(engine::Runtime& rt, GameManager& gm, const Counte
   b.runsAfter = 6 * now.sixes + 4 * now.fours + now.running + now.wides + now.noBalls;
   b.wicketsAfter = now.wickets;
   b.cutShort = cutShort;
+  if (TrackedReleases() > watch_.trackedBefore) b.track = *BallTracker::instance->last();
   innings().balls.push_back(b);
   atLastBall_ = now;
 }

@@ -44,6 +44,8 @@ class MatchObserver {
     // running on a dead ball may change it without publishing.
     Counters lastSeen;
     char16_t characterWhenScored = 0;
+    // Ball tracking's count of releases when the ball opened.
+    int trackedBefore = 0;
   };
 
   static Counters Read(const GameManager& gm);
