@@ -9,6 +9,7 @@
 #include "presentation/check_all_colors.h"
 #include "presentation/empty_components.h"
 #include "presentation/fps_display.h"
+#include "presentation/innings_chart_panel.h"
 #include "presentation/move_forward.h"
 #include "presentation/player_controller.h"
 #include "presentation/replay_recorder.h"
@@ -27,4 +28,5 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<MarkerDraggerScript>();
   registry.Register<BallTracker>();
   registry.Register<ReplayRecorder>();
+  registry.Register<InningsChartPanel>();
 }

@@ -58,6 +58,7 @@ gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height
   }
   auto ui = BuildSceneUi(scene, {float(width), float(height)}, resources_);
 #if OWC_HAS_IMMEDIATE_GUI
+  AppendGuiShapes(scene.runtime().gui().shapes(), ui);
   AppendGuiLabels(scene.runtime().gui().labels(), ui);
 #endif
   stats += ui_.Render(ui, renderer_, float(width), float(height), 1, originY);

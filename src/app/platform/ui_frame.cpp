@@ -160,6 +160,28 @@ void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
                             l.rect.width, l.rect.height));
   }
 }
+
+void AppendGuiShapes(std::span<const engine::GuiShapeItem> shapes,
+                     std::vector<gfx::UiPrimitive>& out) {
+  using Kind = engine::GuiShapeItem::Kind;
+  for (const engine::GuiShapeItem& s : shapes) {
+    if (s.color.a <= 0) continue;
+    switch (s.kind) {
+      case Kind::Line:
+        out.push_back(gfx::UiLine{s.a.x, s.a.y, s.b.x, s.b.y, s.width, s.color});
+        break;
+      case Kind::Box:
+        out.push_back(gfx::UiRect{s.a.x, s.a.y, s.b.x, s.b.y, s.color, 0});
+        break;
+      case Kind::Disc:
+        out.push_back(gfx::UiCircle{s.a.x, s.a.y, s.b.x, s.color, 0});
+        break;
+      case Kind::Ring:
+        out.push_back(gfx::UiCircle{s.a.x, s.a.y, s.b.x, s.color, s.width});
+        break;
+    }
+  }
+}
 #endif
 
 }  // namespace app

@@ -50,6 +50,9 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
 // This frame's immediate-mode labels, over the canvases.
 void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
                      std::vector<gfx::UiPrimitive>& out);
+// This frame's immediate-mode shapes, over the canvases and under the labels.
+void AppendGuiShapes(std::span<const engine::GuiShapeItem> shapes,
+                     std::vector<gfx::UiPrimitive>& out);
 #endif
 
 }  // namespace app

@@ -46,9 +46,15 @@ bool SixSignalled(engine::Runtime& rt, double& since) {
   return rt.time().time - since >= 1.0;
 }
 
-bool ResultShown(engine::Runtime&, double&) {
+// Half a second in, once the panel's charts are drawn.
+bool ResultShown(engine::Runtime& rt, double& since) {
   auto* gm = GameManager::instance;
-  return gm && gm->GameOverCanvas && gm->GameOverCanvas->activeInHierarchy();
+  if (!gm || !gm->GameOverCanvas || !gm->GameOverCanvas->activeInHierarchy()) {
+    since = -1;
+    return false;
+  }
+  if (since < 0) since = rt.time().unscaledTime;
+  return rt.time().unscaledTime - since >= 0.5;
 }
 
 }  // namespace
