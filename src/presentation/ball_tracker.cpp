@@ -39,10 +39,6 @@ void BallTracker::Fields(engine::FieldSet<BallTracker>& f) {
   f("ballRadius", &BallTracker::ballRadius);
 }
 
-void BallTracker::Awake() {
-  instance = this;
-}
-
 BallTracker::Score BallTracker::Read(const GameManager& gm) {
   int offBat = 6 * gm.sixes + 4 * gm.fours + gm.RunningScore;
   return {offBat + gm.WideBallScore + gm.NoBallScore, offBat, gm.Wickets};

@@ -32,15 +32,12 @@ class BallTracker : public engine::Behaviour {
   static constexpr const char* kComponentName = "BallTracker";
   static void Fields(engine::FieldSet<BallTracker>& f);
 
-  static inline BallTracker* instance = nullptr;
-
   // The striker's stumps: their plane (z) and middle (x).
   engine::GameObject* strikerStumps = nullptr;
   float stumpsHalfWidth = 0.115f;
   float stumpsHeight = 0.71f;
   float ballRadius = 0.036f;
 
-  void Awake();
   void FixedUpdate();
   void Update();
 

@@ -6,6 +6,7 @@
 #include "engine/immediate_gui.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/screen_rect.h"
 #include "menu/main_menu.h"
@@ -99,17 +100,21 @@ void InningsChartPanel::Fields(engine::FieldSet<InningsChartPanel>& f) {
   f("rimMetres", &InningsChartPanel::rimMetres);
 }
 
-std::vector<ChartBall> InningsChartPanel::InningsBalls() {
+void InningsChartPanel::Start() {
+  tracker_ = scene().FindObjectOfType<BallTracker>();
+}
+
+std::vector<ChartBall> InningsChartPanel::InningsBalls(const BallTracker* tracker) {
   std::vector<ChartBall> out;
-  if (!BallTracker::instance) return out;
-  for (const TrackedBall& b : BallTracker::instance->balls())
+  if (!tracker) return out;
+  for (const TrackedBall& b : tracker->balls())
     out.push_back({b.over, b.runs, b.runsOffBat, b.wickets, b.track.shot});
   return out;
 }
 
 void InningsChartPanel::OnGUI() {
   if (MainMenu::practiceMode) return;
-  std::vector<ChartBall> balls = InningsBalls();
+  std::vector<ChartBall> balls = InningsBalls(tracker_);
   float k = engine::CanvasScale(engine::rt().screenSize());
   if (wheelArea) Wheel(AreaOf(*wheelArea), balls, rimMetres, k);
   if (oversArea) Overs(AreaOf(*oversArea), balls, MainMenu::oversValueToCheck, k);

@@ -12,6 +12,7 @@
 namespace engine {
 class GameObject;
 }
+class BallTracker;
 
 class InningsChartPanel : public engine::Behaviour {
  public:
@@ -23,8 +24,12 @@ class InningsChartPanel : public engine::Behaviour {
   engine::GameObject* oversArea = nullptr;
   float rimMetres = kWheelRimMetres;
 
+  void Start();
   void OnGUI();
 
   // The innings so far as the charts read it.
-  static std::vector<ChartBall> InningsBalls();
+  static std::vector<ChartBall> InningsBalls(const BallTracker* tracker);
+
+ private:
+  const BallTracker* tracker_ = nullptr;
 };

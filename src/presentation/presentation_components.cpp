@@ -12,6 +12,7 @@
 #include "presentation/innings_chart_panel.h"
 #include "presentation/move_forward.h"
 #include "presentation/player_controller.h"
+#include "presentation/replay_director.h"
 #include "presentation/replay_recorder.h"
 
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
@@ -29,4 +30,5 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<BallTracker>();
   registry.Register<ReplayRecorder>();
   registry.Register<InningsChartPanel>();
+  registry.Register<ReplayDirector>();
 }

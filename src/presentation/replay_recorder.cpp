@@ -4,6 +4,7 @@
 #include "engine/object.h"
 #include "engine/render_model.h"
 #include "engine/runtime.h"
+#include "engine/scene.h"
 #include "presentation/ball_tracker.h"
 
 void ReplayRecorder::Fields(engine::FieldSet<ReplayRecorder>& f) {
@@ -24,7 +25,7 @@ void ReplayRecorder::Unwant() {
 }
 
 void ReplayRecorder::Start() {
-  instance = this;
+  tracker_ = scene().FindObjectOfType<BallTracker>();
   watches_.assign(figures.size(), {});
   for (size_t i = 0; i < figures.size(); ++i) {
     const engine::GameObject* o = figures[i];
@@ -48,7 +49,7 @@ size_t ReplayRecorder::memoryBytes() const {
 }
 
 void ReplayRecorder::Update() {
-  const BallTracker* tracker = BallTracker::instance;
+  const BallTracker* tracker = tracker_;
   if (!wanted_ || !tracker || !tracker->live()) return;
   const DeliveryTrack* last = tracker->last();
   if (last->serial != serial_) {

@@ -17,6 +17,7 @@ namespace engine {
 class GameObject;
 class Animator;
 }  // namespace engine
+class BallTracker;
 
 // One figure's pose as the drawing reads it from an animator.
 struct RecordedPose {
@@ -36,7 +37,6 @@ class ReplayRecorder : public engine::Behaviour {
   static constexpr const char* kComponentName = "ReplayRecorder";
   static void Fields(engine::FieldSet<ReplayRecorder>& f);
 
-  static inline ReplayRecorder* instance = nullptr;
   // Turns recording on for every match scene from now on; `poseFlags` are the
   // animator flags a pose is drawn from.
   static void Want(std::vector<std::string> poseFlags);
@@ -82,6 +82,7 @@ class ReplayRecorder : public engine::Behaviour {
     const void* lastEntry = nullptr;
   };
   void Begin(int serial);
+  const BallTracker* tracker_ = nullptr;
   void Record(float time);
   uint16_t PoseOf(int figure);
 

@@ -3,6 +3,7 @@
 // computer batsman, and what was noted about it.
 #include "delivery_fixture.h"
 #include "presentation/ball_tracker.h"
+#include "presentation/replay_director.h"
 #include "presentation/replay_recorder.h"
 
 namespace match_test {
@@ -15,7 +16,7 @@ class TrackedDelivery : public DeliveryScene, public ::testing::WithParamInterfa
   // Releases and plays until the ball is back for the next delivery.
   const DeliveryTrack& Bowl() {
     Release();
-    BallTracker* tracker = BallTracker::instance;
+    const BallTracker* tracker = rt.scene().FindObjectOfType<BallTracker>();
     bool seenLive = false;
     while (SinceRelease() < 20 && !(seenLive && !tracker->live())) {
       rt.Step(engine::kFixedFrame);
@@ -32,7 +33,7 @@ class TrackedDelivery : public DeliveryScene, public ::testing::WithParamInterfa
 TEST_P(TrackedDelivery, NotesWhereTheBallWentAndRecordsItsFrames) {
   ReplayRecorder::Want({"run"});
   ASSERT_NO_FATAL_FAILURE(ReadyToBowl(GetParam()));
-  ASSERT_NE(BallTracker::instance, nullptr);
+  ASSERT_NE(rt.scene().FindObjectOfType<BallTracker>(), nullptr);
   const DeliveryTrack& t = Bowl();
   EXPECT_EQ(t.serial, 1);
   ASSERT_TRUE(t.pitch || t.bat) << "neither pitched nor struck";
@@ -59,7 +60,7 @@ TEST_P(TrackedDelivery, NotesWhereTheBallWentAndRecordsItsFrames) {
   EXPECT_GT(*t.contactAt, 0.2f);
   EXPECT_LT(*t.contactAt, 2.0f);
 
-  const ReplayRecorder& rec = *ReplayRecorder::instance;
+  const ReplayRecorder& rec = *rt.scene().FindObjectOfType<ReplayRecorder>();
   EXPECT_EQ(rec.serial(), 1);
   ASSERT_GT(rec.frameCount(), 60);
   EXPECT_NEAR(rec.FrameTime(0), 0, 1e-6);
@@ -77,9 +78,60 @@ TEST_P(TrackedDelivery, NotesWhereTheBallWentAndRecordsItsFrames) {
 TEST_P(TrackedDelivery, RecordsNothingWhenNobodyAsks) {
   ASSERT_NO_FATAL_FAILURE(ReadyToBowl(GetParam()));
   Bowl();
-  EXPECT_EQ(ReplayRecorder::instance->frameCount(), 0);
+  const ReplayRecorder& rec = *rt.scene().FindObjectOfType<ReplayRecorder>();
+  EXPECT_EQ(rec.frameCount(), 0);
   // Only the list of whose animators to watch.
-  EXPECT_LT(ReplayRecorder::instance->memoryBytes(), 1024u);
+  EXPECT_LT(rec.memoryBytes(), 1024u);
+}
+
+// Plays frames until the replay is over, at most a minute of them.
+void PlayOut(engine::Runtime& rt, const ReplayDirector& d) {
+  for (int i = 0; i < 3600 && d.playing(); ++i) rt.Step(engine::kFixedFrame);
+  EXPECT_FALSE(d.playing());
+}
+
+TEST_P(TrackedDelivery, TheReplayComesBetweenBallsAndHoldsTheMatchWhileItPlays) {
+  ReplayRecorder::Want({});
+  ASSERT_NO_FATAL_FAILURE(ReadyToBowl(GetParam()));
+  const ReplayDirector& d = *rt.scene().FindObjectOfType<ReplayDirector>();
+  EXPECT_FALSE(Shown("ReplayButton")) << "nothing to replay yet";
+  Bowl();
+  rt.RunFrames(1);
+  ASSERT_TRUE(Shown("ReplayButton"));
+  const double gameTime = rt.time().time;
+  Press("ReplayButton");
+  EXPECT_TRUE(d.playing());
+  EXPECT_TRUE(Shown("ReplayOverlay"));
+  rt.RunFrames(30);
+  EXPECT_FALSE(Shown("ReplayButton"));
+  EXPECT_EQ(rt.time().time, gameTime);
+  EXPECT_NEAR(d.playhead(), 30 * engine::kFixedFrame * 0.5f, 1e-4f) << "half speed";
+  PlayOut(rt, d);
+  EXPECT_FALSE(Shown("ReplayOverlay"));
+  EXPECT_EQ(rt.time().timeScale, 1);
+  rt.RunFrames(1);
+  EXPECT_TRUE(Shown("ReplayButton")) << "the same ball may be seen again";
+
+  Release();
+  rt.RunFrames(1);
+  EXPECT_FALSE(Shown("ReplayButton")) << "the next ball is on its way";
+}
+
+TEST_P(TrackedDelivery, AReplayFromThePausePanelLeavesTheMatchPaused) {
+  ReplayRecorder::Want({});
+  ASSERT_NO_FATAL_FAILURE(ReadyToBowl(GetParam()));
+  const ReplayDirector& d = *rt.scene().FindObjectOfType<ReplayDirector>();
+  Bowl();
+  rt.RunFrames(1);
+  Press("PauseButton");
+  rt.RunFrames(1);
+  ASSERT_TRUE(Shown("ReplayLastBallButton"));
+  EXPECT_FALSE(Shown("ReplayButton")) << "the pause panel has its own";
+  Press("ReplayLastBallButton");
+  EXPECT_TRUE(d.playing());
+  PlayOut(rt, d);
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_TRUE(Shown("PausePanel"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Roles, TrackedDelivery, ::testing::Values(kMatchBatting, kMatchBowling),

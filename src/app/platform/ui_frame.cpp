@@ -144,10 +144,13 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
 }
 
 std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, Vec2 screen,
-                                           const DrawResources& resources) {
+                                           const DrawResources& resources,
+                                           const engine::GameObject* onlyCanvas) {
   UiWalk walk{screen, engine::CanvasScale(screen), resources, {}};
-  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene))
+  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene)) {
+    if (onlyCanvas && &c->gameObject() != onlyCanvas) continue;
     walk.Visit(c->gameObject(), {{0, 0}, screen});
+  }
   return std::move(walk.out);
 }
 
