@@ -44,8 +44,10 @@ BallTracker::Score BallTracker::Read(const GameManager& gm) {
   return {offBat + gm.WideBallScore + gm.NoBallScore, offBat, gm.Wickets};
 }
 
-float BallTracker::PlaneZ() const {
-  return strikerStumps ? strikerStumps->transform().position().z : 20.12f;
+void BallTracker::Start() {
+  if (!strikerStumps) return;
+  planeZ_ = strikerStumps->transform().position().z;
+  stumpsX_ = strikerStumps->transform().position().x;
 }
 
 void BallTracker::FixedUpdate() {
@@ -64,7 +66,7 @@ void BallTracker::Open(const BallControllerScript& ball, Vec3 p) {
   b.track.serial = balls_.empty() ? 1 : balls_.back().track.serial + 1;
   b.track.release = p;
   // Until it pitches, the ball flies straight.
-  b.track.projected = FlightToPlane(p, ball.rb->velocity(), 0, PlaneZ());
+  b.track.projected = FlightToPlane(p, ball.rb->velocity(), 0, planeZ_);
   if (const GameManager* gm = GameManager::instance) {
     b.over = OverOfRelease(*gm);
     atRelease_ = Read(*gm);
@@ -86,8 +88,10 @@ void BallTracker::Follow(const BallControllerScript& ball, Vec3 p) {
     }
     // Past the rope the shot's length is settled: where it left the field.
     if (shotOver_) return;
-    if (GroundDistance(p, *t.bat) > GroundDistance(farthest_, *t.bat)) farthest_ = p;
-    t.shot = ShotBetween(*t.bat, farthest_);
+    if (!t.shot || GroundDistance(p, *t.bat) > t.shot->distance) {
+      farthest_ = p;
+      t.shot = ShotBetween(*t.bat, farthest_);
+    }
     shotOver_ = BallControllerScript::boundryHitCheck >= 1;
     return;
   }
@@ -96,7 +100,7 @@ void BallTracker::Follow(const BallControllerScript& ball, Vec3 p) {
     live_ = false;
     return;
   }
-  float planeZ = PlaneZ();
+  const float planeZ = planeZ_;
   if (ball.firstBounce && !t.pitch) {
     t.pitch = p;
     t.projected = FlightToPlane(p, ball.rb->velocity(), kGravity, planeZ);
@@ -110,8 +114,8 @@ void BallTracker::Follow(const BallControllerScript& ball, Vec3 p) {
   if (t.projected) {
     // A ball that would have dropped short rolls on along the ground.
     t.projected->y = std::max(t.projected->y, ballRadius);
-    float x = strikerStumps ? strikerStumps->transform().position().x : 0;
-    t.wouldHitStumps = HitsStumps(*t.projected, ballRadius, x, stumpsHalfWidth, stumpsHeight);
+    t.wouldHitStumps =
+        HitsStumps(*t.projected, ballRadius, stumpsX_, stumpsHalfWidth, stumpsHeight);
   }
 }
 

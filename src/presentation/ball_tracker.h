@@ -38,6 +38,7 @@ class BallTracker : public engine::Behaviour {
   float stumpsHeight = 0.71f;
   float ballRadius = 0.036f;
 
+  void Start();
   void FixedUpdate();
   void Update();
 
@@ -57,7 +58,6 @@ class BallTracker : public engine::Behaviour {
   static Score Read(const GameManager& gm);
   void Open(const BallControllerScript& ball, engine::Vec3 p);
   void Follow(const BallControllerScript& ball, engine::Vec3 p);
-  float PlaneZ() const;
 
   std::vector<TrackedBall> balls_;
   bool wasThrown_ = false;
@@ -66,5 +66,8 @@ class BallTracker : public engine::Behaviour {
   double releasedAt_ = 0;
   engine::Vec3 last_;
   engine::Vec3 farthest_;
+  // The stumps' plane (z) and middle (x), as the scene placed them.
+  float planeZ_ = 20.12f;
+  float stumpsX_ = 0;
   Score atRelease_;
 };

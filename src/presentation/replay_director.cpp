@@ -153,6 +153,35 @@ int RecordedFrameAt(const ReplayRecorder& rec, float t) {
   return lo;
 }
 
+RecordedFigure RecordedFigureAt(const ReplayRecorder& rec, int figure, float t) {
+  int n = rec.figureTakings();
+  if (n == 0) return {};
+  int lo = 0, hi = n - 1;
+  while (lo < hi) {
+    int mid = (lo + hi + 1) / 2;
+    if (rec.FigureTime(mid) <= t) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  RecordedFigure a = rec.FigureAt(lo, figure);
+  if (lo + 1 >= n || t <= rec.FigureTime(lo)) return a;
+  const RecordedFigure& b = rec.FigureAt(lo + 1, figure);
+  float t0 = rec.FigureTime(lo), t1 = rec.FigureTime(lo + 1);
+  float f = t1 > t0 ? engine::Clamp01((t - t0) / (t1 - t0)) : 0;
+  a.position = engine::Lerp(a.position, b.position, f);
+  engine::Quat q = b.rotation;
+  // The shorter way round.
+  if (a.rotation.x * q.x + a.rotation.y * q.y + a.rotation.z * q.z + a.rotation.w * q.w < 0)
+    q = {-q.x, -q.y, -q.z, -q.w};
+  a.rotation = engine::Quat{engine::Lerp(a.rotation.x, q.x, f), engine::Lerp(a.rotation.y, q.y, f),
+                            engine::Lerp(a.rotation.z, q.z, f), engine::Lerp(a.rotation.w, q.w, f)}
+                   .Normalized();
+  if (a.pose == b.pose) a.stateTime = engine::Lerp(a.stateTime, b.stateTime, f);
+  return a;
+}
+
 Vec3 RecordedBallAt(const ReplayRecorder& rec, float t) {
   if (rec.frameCount() == 0) return {};
   int i = RecordedFrameAt(rec, t);

@@ -16,6 +16,7 @@ class GameObject;
 }
 class ReplayRecorder;
 class BallTracker;
+struct RecordedFigure;
 struct DeliveryTrack;
 
 struct ReplayCamera {
@@ -90,3 +91,6 @@ class ReplayDirector : public engine::Behaviour {
 engine::Vec3 RecordedBallAt(const ReplayRecorder& recorder, float t);
 // The last recorded frame at or before `t`; 0 before the first.
 int RecordedFrameAt(const ReplayRecorder& recorder, float t);
+// Figure `figure` at `t`, its place and turn between the takings either side,
+// its pose that of the taking before.
+RecordedFigure RecordedFigureAt(const ReplayRecorder& recorder, int figure, float t);

@@ -1,5 +1,7 @@
 #include "presentation/replay_recorder.h"
 
+#include <algorithm>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/render_model.h"
@@ -12,6 +14,7 @@ void ReplayRecorder::Fields(engine::FieldSet<ReplayRecorder>& f) {
   f("ball", &ReplayRecorder::ball);
   f("capacity", &ReplayRecorder::capacity);
   f("interval", &ReplayRecorder::interval);
+  f("figureEvery", &ReplayRecorder::figureEvery);
 }
 
 void ReplayRecorder::Want(std::vector<std::string> poseFlags) {
@@ -25,7 +28,10 @@ void ReplayRecorder::Unwant() {
 }
 
 void ReplayRecorder::Start() {
+  capacity = std::max(capacity, 2);
+  figureEvery = std::max(figureEvery, 1);
   tracker_ = scene().FindObjectOfType<BallTracker>();
+  ballMesh_ = ball ? ball->GetComponent<engine::MeshRenderer>() : nullptr;
   watches_.assign(figures.size(), {});
   for (size_t i = 0; i < figures.size(); ++i) {
     const engine::GameObject* o = figures[i];
@@ -68,9 +74,11 @@ void ReplayRecorder::Begin(int serial) {
   frames_ = 0;
   if (heads_.size() != size_t(capacity)) {
     heads_.assign(size_t(capacity), {});
-    samples_.assign(size_t(capacity) * figures.size(), {});
+    samples_.assign(size_t((capacity + figureEvery - 1) / figureEvery) * figures.size(), {});
   }
-  poses_.assign(figures.size(), {});
+  // Kept, not freed: the next delivery fills the same lists.
+  poses_.resize(figures.size());
+  for (auto& list : poses_) list.clear();
   for (Watch& w : watches_) w = {w.animator, 0, -1, nullptr};
 }
 
@@ -105,10 +113,11 @@ void ReplayRecorder::Record(float t) {
   head.time = t;
   if (ball) {
     head.ball = ball->transform().position();
-    const auto* mesh = ball->GetComponent<engine::MeshRenderer>();
-    head.ballShown = ball->activeInHierarchy() && mesh && mesh->enabled;
+    head.ballShown = ball->activeInHierarchy() && ballMesh_ && ballMesh_->enabled;
   }
-  RecordedFigure* out = &samples_[size_t(frames_) * figures.size()];
+  lastTime_ = t;
+  if (frames_++ % figureEvery != 0) return;
+  RecordedFigure* out = &samples_[size_t((frames_ - 1) / figureEvery) * figures.size()];
   for (size_t i = 0; i < figures.size(); ++i) {
     RecordedFigure& s = out[i];
     if (const engine::GameObject* o = figures[i]) {
@@ -118,6 +127,4 @@ void ReplayRecorder::Record(float t) {
     s.pose = PoseOf(int(i));
     s.stateTime = watches_[i].animator ? watches_[i].animator->stateTime() : 0;
   }
-  lastTime_ = t;
-  ++frames_;
 }

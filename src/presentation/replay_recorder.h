@@ -16,6 +16,7 @@
 namespace engine {
 class GameObject;
 class Animator;
+class MeshRenderer;
 }  // namespace engine
 class BallTracker;
 
@@ -48,8 +49,10 @@ class ReplayRecorder : public engine::Behaviour {
   std::vector<engine::GameObject*> figures;
   engine::GameObject* ball = nullptr;
   int capacity = 720;
-  // Seconds of game time between frames.
+  // Seconds of game time between frames of the ball.
   float interval = 1.0f / 60.0f;
+  // The figures, slower than the ball, are taken every this many frames.
+  int figureEvery = 10;
 
   void Start();
   void Update();
@@ -60,8 +63,11 @@ class ReplayRecorder : public engine::Behaviour {
   float FrameTime(int frame) const { return heads_[frame].time; }
   engine::Vec3 BallAt(int frame) const { return heads_[frame].ball; }
   bool BallShownAt(int frame) const { return heads_[frame].ballShown; }
-  const RecordedFigure& FigureAt(int frame, int figure) const {
-    return samples_[size_t(frame) * figures.size() + size_t(figure)];
+  // Figures are taken on every figureEvery-th frame: the n-th taking of figure i.
+  int figureTakings() const { return (frames_ + figureEvery - 1) / figureEvery; }
+  float FigureTime(int taking) const { return heads_[size_t(taking * figureEvery)].time; }
+  const RecordedFigure& FigureAt(int taking, int figure) const {
+    return samples_[size_t(taking) * figures.size() + size_t(figure)];
   }
   const RecordedPose& Pose(int figure, uint16_t pose) const { return poses_[figure][pose]; }
   // The delivery these frames belong to (BallTracker's serial), 0 before any.
@@ -83,6 +89,7 @@ class ReplayRecorder : public engine::Behaviour {
   };
   void Begin(int serial);
   const BallTracker* tracker_ = nullptr;
+  const engine::MeshRenderer* ballMesh_ = nullptr;
   void Record(float time);
   uint16_t PoseOf(int figure);
 

@@ -70,7 +70,7 @@ TEST_P(TrackedDelivery, NotesWhereTheBallWentAndRecordsItsFrames) {
   ASSERT_EQ(rec.figures[0]->name(), "KeeperKit");
   bool posed = false;
   for (size_t i = 0; i < rec.figures.size(); ++i)
-    posed |= rec.FigureAt(rec.frameCount() - 1, int(i)).pose > 0;
+    posed |= rec.FigureAt(rec.figureTakings() - 1, int(i)).pose > 0;
   EXPECT_TRUE(posed);
   EXPECT_LT(rec.memoryBytes(), size_t(1) << 20);
 }

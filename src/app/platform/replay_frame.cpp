@@ -98,7 +98,7 @@ void AppendTracking(const ReplayRecorder& rec, const DeliveryTrack& t, float unt
   }
 }
 
-void AppendRecordedFigures(const ReplayRecorder& rec, int frame, const DrawResources& res,
+void AppendRecordedFigures(const ReplayRecorder& rec, float t, const DrawResources& res,
                            SceneFrame& out) {
   for (size_t i = 0; i < rec.figures.size(); ++i) {
     const engine::GameObject* o = rec.figures[i];
@@ -108,7 +108,7 @@ void AppendRecordedFigures(const ReplayRecorder& rec, int frame, const DrawResou
     if (mesh.kind != MeshSpecKind::kFigure) continue;
     gfx::FigureRole role = mesh.roleGiven ? mesh.role : RoleFromObjectNames(*o);
     gfx::FigureInput f = FigureFromObject(*o, *r, role);
-    const RecordedFigure& s = rec.FigureAt(frame, int(i));
+    const RecordedFigure s = RecordedFigureAt(rec, int(i), t);
     const RecordedPose& pose = rec.Pose(int(i), s.pose);
     f.position = s.position;
     f.rotation = s.rotation;
@@ -151,7 +151,7 @@ bool BuildReplayFrame(engine::Scene& scene, const DrawResources& res, float time
 
   float t = director->playhead();
   int frame = RecordedFrameAt(*rec, t);
-  AppendRecordedFigures(*rec, frame, res, *out);
+  AppendRecordedFigures(*rec, t, res, *out);
   if (rec->ball && rec->BallShownAt(frame)) {
     Vec3 at = RecordedBallAt(*rec, t);
     const auto* mesh = rec->ball->GetComponent<engine::MeshRenderer>();
