@@ -84,14 +84,11 @@ void BallTracker::Follow(const BallControllerScript& ball, Vec3 p) {
     if (!t.bat) {
       t.bat = p;
       t.contactAt = since;
-      farthest_ = p;
     }
     // Past the rope the shot's length is settled: where it left the field.
     if (shotOver_) return;
-    if (!t.shot || GroundDistance(p, *t.bat) > t.shot->distance) {
-      farthest_ = p;
-      t.shot = ShotBetween(*t.bat, farthest_);
-    }
+    // The farthest point it reached from the bat.
+    if (!t.shot || GroundDistance(p, *t.bat) > t.shot->distance) t.shot = ShotBetween(*t.bat, p);
     shotOver_ = BallControllerScript::boundryHitCheck >= 1;
     return;
   }

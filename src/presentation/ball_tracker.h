@@ -65,7 +65,6 @@ class BallTracker : public engine::Behaviour {
   bool shotOver_ = false;
   double releasedAt_ = 0;
   engine::Vec3 last_;
-  engine::Vec3 farthest_;
   // The stumps' plane (z) and middle (x), as the scene placed them.
   float planeZ_ = 20.12f;
   float stumpsX_ = 0;

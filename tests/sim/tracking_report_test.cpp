@@ -117,7 +117,9 @@ TEST(TrackingReport, ASimulatedMatchTracksEveryBallItReleased) {
   o.botSkill = 0.9f;
   int struck = 0, beaten = 0;
   for (uint64_t seed : {7u, 11u}) {
-    for (const sim::BallRecord& b : sim::PlayMatch(o, seed).innings.at(0).balls) {
+    const sim::MatchRecord m = sim::PlayMatch(o, seed);
+    ASSERT_FALSE(m.innings.empty());
+    for (const sim::BallRecord& b : m.innings[0].balls) {
       ASSERT_TRUE(b.track) << "seed " << seed << " ball " << b.over << "." << b.ball;
       const DeliveryTrack& t = *b.track;
       EXPECT_EQ(b.struck, t.bat.has_value()) << b.over << "." << b.ball;
