@@ -2,6 +2,8 @@
 // scaled with the canvas, and what hidden or disabled parts leave out.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <variant>
 
 #include "app/platform/ui_frame.h"
@@ -191,6 +193,28 @@ TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndSize) {
   EXPECT_FLOAT_EQ(t.size, 36);
   EXPECT_FLOAT_EQ(t.x, 0);
   EXPECT_FLOAT_EQ(t.y, 0);
+}
+
+TEST_F(UiFrameTest, ImmediateShapesBecomeLinesRectsAndCircles) {
+  using Kind = engine::GuiShapeItem::Kind;
+  const engine::Color red{1, 0, 0, 1};
+  const engine::GuiShapeItem shapes[] = {
+      {Kind::Line, {10, 20}, {110, 70}, 3, red},     {Kind::Box, {5, 6}, {40, 30}, 0, red},
+      {Kind::Disc, {200, 100}, {50, 0}, 0, red},     {Kind::Ring, {200, 100}, {50, 0}, 2, red},
+      {Kind::Line, {0, 0}, {1, 1}, 1, {1, 0, 0, 0}},  // invisible: left out
+  };
+  std::vector<UiPrimitive> out;
+  AppendGuiShapes(shapes, out);
+  ASSERT_EQ(out.size(), 4u);
+  const auto& line = std::get<gfx::UiLine>(out[0]);
+  EXPECT_EQ((std::array{line.x0, line.y0, line.x1, line.y1, line.thickness}),
+            (std::array{10.f, 20.f, 110.f, 70.f, 3.f}));
+  const auto& box = std::get<UiRect>(out[1]);
+  EXPECT_EQ((std::array{box.x, box.y, box.w, box.h}), (std::array{5.f, 6.f, 40.f, 30.f}));
+  const auto& disc = std::get<gfx::UiCircle>(out[2]);
+  EXPECT_EQ((std::array{disc.x, disc.y, disc.radius, disc.thickness}),
+            (std::array{200.f, 100.f, 50.f, 0.f}));
+  EXPECT_FLOAT_EQ(std::get<gfx::UiCircle>(out[3]).thickness, 2);
 }
 #endif
 

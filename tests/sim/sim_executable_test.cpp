@@ -4,6 +4,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -32,7 +33,7 @@ TEST(SimExecutable, HelpListsTheFlags) {
   SimRun r = Sim("--help");
   EXPECT_EQ(r.status, 0);
   for (const char* flag : {"--mode", "--overs", "--difficulty", "--role", "--seed", "--matches",
-                           "--bot-skill", "--json", "--max-seconds", "--assets"}) {
+                           "--bot-skill", "--json", "--max-seconds", "--svg", "--assets"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -46,6 +47,26 @@ TEST(SimExecutable, TheSameFlagsGiveTheSameBytes) {
   SimRun text = Sim("--seed 5 --role bowl");
   EXPECT_EQ(text.output, Sim("--seed 5 --role bowl").output);
   EXPECT_NE(text.output.find("Innings 1"), std::string::npos) << text.output;
+}
+
+TEST(SimExecutable, DrawsTheChartsIntoTheSvgFileOrSaysWhyItCannot) {
+  const std::string path = ::testing::TempDir() + "owc-sim-charts.svg";
+  std::remove(path.c_str());
+  SimRun drawn = Sim("--seed 5 --svg " + path);
+  EXPECT_EQ(drawn.status, 0) << drawn.output;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char head[5] = {};
+  EXPECT_EQ(std::fread(head, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_STREQ(head, "<svg");
+  std::remove(path.c_str());
+
+  SimRun refused = Sim("--seed 5 --svg /no/such/folder/charts.svg", true);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.output.find("cannot write /no/such/folder/charts.svg"), std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("Innings 1"), std::string::npos) << "no match is played";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "app/platform/crowd_mood.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
+#include "app/platform/replay_frame.h"
 #include "app/platform/scene_renderer.h"
 #include "app/platform/screenshot.h"
 #include "app/platform/scripted_taps.h"
@@ -124,6 +125,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   engine::Runtime& rt = *g.runtime;
   rt.log().echo = o.verbose;
   if (registerGame) registerGame(rt);
+  AskForReplays();
   const std::string scene = o.SceneName();
   if (!o.sceneFile.empty())
     rt.scenes().Register(scene, kSceneFileIndex, std::filesystem::absolute(o.sceneFile).string());

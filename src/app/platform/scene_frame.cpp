@@ -44,9 +44,14 @@ void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
   for (size_t i = first; i < out.size(); ++i) out[i].model = place * out[i].model;
 }
 
-void AppendTrails(engine::Scene& scene, std::vector<gfx::Trail>& out) {
+bool LeftOut(const engine::GameObject& o, std::span<const engine::GameObject* const> leaveOut) {
+  return std::ranges::find(leaveOut, &o) != leaveOut.end();
+}
+
+void AppendTrails(engine::Scene& scene, std::span<const engine::GameObject* const> leaveOut,
+                  std::vector<gfx::Trail>& out) {
   for (const auto* trail : scene.FindObjectsOfType<engine::TrailRenderer>()) {
-    if (!trail->enabled) continue;
+    if (!trail->enabled || LeftOut(trail->gameObject(), leaveOut)) continue;
     gfx::Trail t;
     t.width = trail->width;
     t.color = trail->color;
@@ -91,7 +96,8 @@ gfx::GroundOptions GroundStumps(const engine::Scene& scene, Vec3 groundOrigin) {
   return options;
 }
 
-SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time) {
+SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time,
+                           std::span<const engine::GameObject* const> leaveOut) {
   SceneFrame out;
   gfx::Frame& frame = out.frame;
   if (engine::Camera* cam = engine::MainCamera(scene)) {
@@ -105,6 +111,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
   for (const auto* r : scene.FindObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled) continue;
     const engine::GameObject& o = r->gameObject();
+    if (!leaveOut.empty() && LeftOut(o, leaveOut)) continue;
     const engine::Transform& t = o.transform();
     MeshSpec mesh = ParseMeshName(r->mesh);
     switch (mesh.kind) {
@@ -136,7 +143,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
         break;
     }
   }
-  AppendTrails(scene, frame.trails);
+  AppendTrails(scene, leaveOut, frame.trails);
   return out;
 }
 

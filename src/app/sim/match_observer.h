@@ -12,6 +12,7 @@ namespace engine {
 class Runtime;
 }
 class GameManager;
+class BallTracker;
 
 namespace sim {
 
@@ -44,10 +45,12 @@ class MatchObserver {
     // running on a dead ball may change it without publishing.
     Counters lastSeen;
     char16_t characterWhenScored = 0;
+    // Ball tracking's count of releases when the ball opened.
+    int trackedBefore = 0;
   };
 
   static Counters Read(const GameManager& gm);
-  void StartInnings(int sceneLoad);
+  void StartInnings(engine::Runtime& rt, int sceneLoad);
   void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   void WatchBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   // Once the innings has ended the reset leaves the release flag up; the
@@ -65,6 +68,8 @@ class MatchObserver {
   Counters atLastBall_;
   Counters lastLive_;
   std::optional<BallRecord> open_;
+  // Ball tracking in this innings' scene, if it has it.
+  const BallTracker* tracker_ = nullptr;
   Watch watch_;
 };
 

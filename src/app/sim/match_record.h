@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/ball_tracking.h"
+
 namespace sim {
 
 struct BallRecord {
@@ -32,6 +34,8 @@ struct BallRecord {
   int wicketsAfter = 0;
   // The ball was still live when the innings closed.
   bool cutShort = false;
+  // Ball tracking's facts; empty for a ball never released.
+  std::optional<DeliveryTrack> track;
 };
 
 struct InningsRecord {

@@ -1,11 +1,15 @@
 // onewicket-sim: the game without a window. Bots play it through its
 // controls; the match is printed as a scorecard or as JSON.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <vector>
 
 #include "app/sim/match_driver.h"
+#include "app/sim/match_svg.h"
 #include "app/sim/report.h"
 #include "app/sim/sim_options.h"
 #include "app/store/match_keeper.h"
@@ -39,12 +43,30 @@ int main(int argc, char** argv) {
   if (!o.recordsDir.empty()) return PrintRecords(o);
   std::optional<store::MatchKeeper> keeper;
   if (!o.recordDir.empty()) keeper.emplace(o.recordDir, std::cerr);
+  // Opened before the play, so that a path that cannot be written costs no match.
+  std::ofstream svg;
+  if (!o.svgFile.empty()) {
+    svg.open(o.svgFile, std::ios::binary | std::ios::trunc);
+    if (!svg) {
+      std::cerr << "onewicket-sim: cannot write " << o.svgFile << ": " << std::strerror(errno)
+                << "\n";
+      return 2;
+    }
+  }
   std::vector<sim::MatchRecord> matches;
   for (int i = 0; i < o.matches; ++i) {
     matches.push_back(sim::PlayMatch(o, o.seed + i));
     if (keeper) keeper->Finished(matches.back(), o.seed + i);
   }
   std::cout << (o.json ? sim::ReportJson(o, matches) : sim::ScorecardText(o, matches));
+  if (svg.is_open()) {
+    svg << sim::MatchChartsSvg(matches);
+    svg.close();
+    if (!svg) {
+      std::cerr << "onewicket-sim: cannot write " << o.svgFile << "\n";
+      return 1;
+    }
+  }
   for (const sim::MatchRecord& m : matches) {
     if (!m.finished) return 1;
   }

@@ -32,6 +32,7 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
   app.add_option("--max-seconds", o.maxSeconds,
                  "cap on the simulated seconds of each match (default: by its overs)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--svg", o.svgFile, "also draw each innings' wagon wheel and over chart (SVG)");
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
   app.add_option("--record", o.recordDir, "keep every finished match in the store in this folder");
   app.add_option("--records", o.recordsDir,

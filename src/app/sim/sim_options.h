@@ -18,6 +18,8 @@ struct SimOptions {
   bool json = false;
   // Simulated seconds a match may last; 0 leaves it to the match's length.
   double maxSeconds = 0;
+  // Where to draw the innings' wagon wheels and over charts; empty for none.
+  std::string svgFile;
   // Empty: the assets the program was built with.
   std::string assetsDir;
   // A folder whose store keeps every finished match; empty: nothing is kept.
