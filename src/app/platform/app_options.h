@@ -40,6 +40,7 @@ struct AppOptions {
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
+  bool showColliders = false;  // draw the physics shapes over the scene
 
   std::string SceneName() const;
 };

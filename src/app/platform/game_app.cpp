@@ -78,6 +78,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
     return 1;
   }
   if (!fontWarning.empty()) Say(fontWarning);
+  g.drawing->ShowColliders(o.showColliders);
 
   engine::RuntimeConfig rc;
   rc.assetsDir = assets;
