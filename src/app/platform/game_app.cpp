@@ -13,6 +13,7 @@
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/scene_renderer.h"
+#include "app/platform/screen_shape.h"
 #include "app/platform/screenshot.h"
 #include "app/platform/scripted_taps.h"
 #include "app/platform/sdl_input.h"
@@ -185,7 +186,12 @@ int RunWindow(Game& g) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
-    rt.Step(dt);  // the engine clamps a stalled frame
+    // Held upright the screen asks to be turned, and the game waits for it.
+    if (AsksToBeTurned(geometry.drawable)) {
+      rt.input().Reset();
+    } else {
+      rt.Step(dt);  // the engine clamps a stalled frame
+    }
 
     if (visible) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
