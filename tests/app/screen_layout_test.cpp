@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/platform/asset_list.h"
 #include "app/platform/screen_shape.h"
 #include "app_fixture.h"
 #include "engine/object.h"
@@ -210,6 +211,8 @@ std::vector<GameObject*> HiddenChain(GameObject& o) {
 class ScreenLayout : public SceneTest {
  protected:
   void SetUp() override {
+    // Held to what the window can draw and play, as the game is.
+    rt.assetNames() = PlatformAssetNames();
     MainMenu::ResetMatchSettings();
     RegisterGameComponents(rt.registry());
     RegisterGameScenes(rt.scenes());

@@ -54,8 +54,8 @@ TEST_F(UiFrameTest, NetsInterfaceInDrawingOrder) {
   EXPECT_FLOAT_EQ(board.y, 24);  // 24 px below the top edge, y running down
   EXPECT_FLOAT_EQ(board.w, 340);
   EXPECT_FLOAT_EQ(board.h, 110);
-  EXPECT_EQ(board.texture, 0u);  // "panel" is no texture: a rounded colour
-  EXPECT_GT(board.rounding, 0);
+  EXPECT_EQ(board.texture, 0u);  // no sprite: its colour, square
+  EXPECT_EQ(board.rounding, 0);
 
   const UiText& score = As<UiText>(ui[1]);
   EXPECT_EQ(score.text, "NETS 12/0");

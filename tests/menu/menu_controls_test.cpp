@@ -105,7 +105,7 @@ TEST_F(ControlsTest, ButtonsClick) {
   Tap("NextDifficultyButton");
   const auto& plays = rt.services().audio.plays();
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays.back().clip, "button_click");
+  EXPECT_EQ(plays.back().clip, "click");
   EXPECT_EQ(plays.back().source, "ButtonClickSound");
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
@@ -91,6 +92,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   g.runtime = std::make_unique<engine::Runtime>(rc);
   engine::Runtime& rt = *g.runtime;
   rt.log().echo = o.verbose;
+  rt.assetNames() = PlatformAssetNames();
   if (registerGame) registerGame(rt);
   const std::string scene = o.SceneName();
   if (!o.sceneFile.empty())

@@ -102,6 +102,28 @@ bool InCircle(float u, float v) {
   return (u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f) <= 0.25f;
 }
 
+// A rounded plate over the whole icon, or only its rim: a toggle on and off.
+bool InPlate(float u, float v, float inset) {
+  const float r = 0.2f;
+  float dx = std::max(std::fabs(u - 0.5f) - (0.5f - inset - r), 0.0f);
+  float dy = std::max(std::fabs(v - 0.5f) - (0.5f - inset - r), 0.0f);
+  return dx * dx + dy * dy <= r * r;
+}
+
+bool InRim(float u, float v) {
+  return InPlate(u, v, 0) && !InPlate(u, v, 0.09f);
+}
+
+// An arrow up the icon (v runs down), turned by `degrees` to the right:
+// the path of a delivery after pitching.
+bool InArrow(float u, float v, float degrees) {
+  float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+  float x = u - 0.5f, y = v - 0.5f;
+  float ru = 0.5f + c * x + s * y, rv = 0.5f - s * x + c * y;
+  bool shaft = std::fabs(ru - 0.5f) < 0.08f && rv > 0.4f && rv < 0.88f;
+  return shaft || InTriangle(ru, rv, 0.5f, 0.1f, 0.24f, 0.44f, 0.76f, 0.44f);
+}
+
 struct Painter {
   std::string_view name;
   bool icon;
@@ -137,6 +159,17 @@ const Painter kPainters[] = {
      [] {
        return Icon(
            [](float u, float v) { return InTriangle(u, v, 0.7f, 0.2f, 0.7f, 0.8f, 0.25f, 0.5f); });
+     }},
+    {"loft_on", true, [] { return Icon([](float u, float v) { return InPlate(u, v, 0); }); }},
+    {"loft_off", true, [] { return Icon(InRim); }},
+    {"arrow_straight", true, [] { return Icon([](float u, float v) { return InArrow(u, v, 0); }); }},
+    {"arrow_leg_spin", true,
+     [] {
+       return Icon([](float u, float v) { return InArrow(u, v, 30); });
+     }},
+    {"arrow_off_spin", true,
+     [] {
+       return Icon([](float u, float v) { return InArrow(u, v, -30); });
      }},
     {"arrow_right", true,
      [] {
