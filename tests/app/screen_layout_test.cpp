@@ -180,9 +180,11 @@ std::vector<std::string> LayoutFaults(const engine::Scene& scene, Vec2 screen,
       Rect both{{std::max(ra.min.x, rb.min.x), std::max(ra.min.y, rb.min.y)},
                 {std::min(ra.max.x, rb.max.x), std::min(ra.max.y, rb.max.y)}};
       if (both.size().x <= 0.5f || both.size().y <= 0.5f) continue;
-      // A panel drawn over both covers them, as it is meant to.
+      // A panel drawn over both covers them, as it is meant to; so does a
+      // control drawn over the whole of another, which then cannot be tapped.
       const GameObject* top = engine::Raycast(scene, screen, both.center());
-      if (Under(top, a) || Under(top, b))
+      bool covers = (Under(top, a) && both == rb) || (Under(top, b) && both == ra);
+      if ((Under(top, a) || Under(top, b)) && !covers)
         fault("controls '" + a.name() + "' and '" + b.name() + "' overlap");
     }
   }
