@@ -3,6 +3,7 @@
 #include "engine/registry.h"
 #include "menu/main_menu.h"
 #include "menu/menu_links.h"
+#include "menu/mixer_slider.h"
 #include "menu/popup.h"
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
@@ -11,4 +12,5 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Register<RateUS>();
   registry.Register<MiniGameIndex>();
   registry.Register<PopUp>();
+  registry.Register<MixerSlider>();
 }

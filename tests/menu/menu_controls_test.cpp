@@ -27,13 +27,18 @@ TEST_F(ControlsTest, VolumeSliderSetsTheMixersVolume) {
   rt.Step(engine::kFixedFrame);
   menu->SetVolume(-12);
   EXPECT_FLOAT_EQ(Volume(rt), -12);
+
+  // The menu entered again shows the level the mixer kept.
+  LoadMenu();
+  EXPECT_FLOAT_EQ(Obj("VolumeSlider").GetComponent<engine::Slider>()->value(), -12);
+  EXPECT_FLOAT_EQ(Volume(rt), -12);
 }
 
 TEST_F(ControlsTest, QuitDialogRecordsEachAnswer) {
   Tap("ExitButton");
   EXPECT_EQ(LastEvent(), (engine::AnalyticsEvent{"OnExit", "MainMenu"}));
   EXPECT_TRUE(Shown("QuitDialog"));
-  Tap("NoButton");
+  Tap("QuitBackButton");
   EXPECT_EQ(LastEvent(), (engine::AnalyticsEvent{"OnExit", "No"}));
   EXPECT_FALSE(Shown("QuitDialog"));
   EXPECT_FALSE(rt.quitRequested());

@@ -41,6 +41,7 @@ struct AppOptions {
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
   bool showColliders = false;  // draw the physics shapes over the scene
+  bool frameRate = false;      // show the frame-rate read-out (F3 toggles it)
 
   std::string SceneName() const;
 };

@@ -11,6 +11,7 @@
 
 #include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
+#include "app/platform/frame_rate_toggle.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/scene_renderer.h"
@@ -135,6 +136,7 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   taps.onWarning = Say;
   const int frames = int(std::lround(o.seconds / engine::kFixedFrame));
   for (int f = 0; f < frames && !rt.quitRequested(); ++f) {
+    ShowFrameRate(rt.scene(), o.frameRate);
     taps.Feed(rt, float(f) * engine::kFixedFrame);
     rt.Step(engine::kFixedFrame);
   }
@@ -155,8 +157,9 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   return 0;
 }
 
-int RunWindow(Game& g) {
+int RunWindow(const AppOptions& o, Game& g) {
   engine::Runtime& rt = *g.runtime;
+  bool frameRate = o.frameRate;
   gfx::GlContext& ctx = *g.context;
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -168,11 +171,14 @@ int RunWindow(Game& g) {
         case WindowAction::kQuit:
           running = false;
           break;
-        case WindowAction::kTogglePause:
-          TogglePause(rt);
+        case WindowAction::kBack:
+          PressBack(rt);
           break;
         case WindowAction::kToggleFullscreen:
           ctx.ToggleFullscreen();
+          break;
+        case WindowAction::kToggleFrameRate:
+          frameRate = !frameRate;
           break;
         case WindowAction::kResized:
           geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
@@ -189,6 +195,7 @@ int RunWindow(Game& g) {
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
     // Held upright the screen asks to be turned, and the game waits for it.
+    ShowFrameRate(rt.scene(), frameRate);
     if (AsksToBeTurned(geometry.drawable)) {
       rt.input().Reset();
     } else {
@@ -221,7 +228,7 @@ int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
     Game game;
     status = Prepare(options, registerGame, game);
     if (status < 0)
-      status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+      status = options.screenshot.empty() ? RunWindow(options, game) : RunScreenshot(options, game);
   }
   // SDL keeps a few things for the whole process until it is told to go.
   SDL_Quit();
