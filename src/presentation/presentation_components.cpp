@@ -8,6 +8,7 @@
 #include "presentation/check_all_colors.h"
 #include "presentation/empty_components.h"
 #include "presentation/fps_display.h"
+#include "presentation/frame_rate_switch.h"
 #include "presentation/move_forward.h"
 #include "presentation/player_controller.h"
 
@@ -18,6 +19,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<CheckAllColors>();
   registry.Register<Animate_Crowd>();
   registry.Register<fpsDisplay>();
+  registry.Register<FrameRateSwitch>();
   registry.Register<MoveForward>();
   registry.Register<PlayerController>();
   registry.Register<BallingSideSelecter>();

@@ -2,6 +2,8 @@
 // back from the match.
 #include "engine/audio.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "presentation/frame_rate_switch.h"
 #include "menu/menu_links.h"
 #include "menu/popup.h"
 #include "menu_fixture.h"
@@ -32,6 +34,22 @@ TEST_F(ControlsTest, VolumeSliderSetsTheMixersVolume) {
   LoadMenu();
   EXPECT_FLOAT_EQ(Obj("VolumeSlider").GetComponent<engine::Slider>()->value(), -12);
   EXPECT_FLOAT_EQ(Volume(rt), -12);
+}
+
+TEST_F(ControlsTest, FrameRateOptionShowsTheReadoutAndSaysSo) {
+  ASSERT_FALSE(FrameRateSwitch::shown);
+  for (bool on : {true, false}) {
+    Tap("FrameRateButton");
+    EXPECT_EQ(Obj("FrameRateButtonLabel").GetComponent<engine::Text>()->text,
+              on ? "FPS: On" : "FPS: Off");
+    EXPECT_EQ(Shown("FrameRate"), on);
+  }
+  // The switch lasts into the next scene.
+  Tap("FrameRateButton");
+  LoadMenu();
+  rt.Step(engine::kFixedFrame);
+  EXPECT_TRUE(Shown("FrameRate"));
+  FrameRateSwitch::shown = false;
 }
 
 TEST_F(ControlsTest, QuitDialogRecordsEachAnswer) {

@@ -11,7 +11,6 @@
 
 #include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
-#include "app/platform/frame_rate_toggle.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/scene_renderer.h"
@@ -25,6 +24,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "presentation/frame_rate_switch.h"
 
 namespace app {
 
@@ -82,6 +82,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   }
   if (!fontWarning.empty()) Say(fontWarning);
   g.drawing->ShowColliders(o.showColliders);
+  FrameRateSwitch::shown = o.frameRate;
 
   engine::RuntimeConfig rc;
   rc.assetsDir = assets;
@@ -136,7 +137,6 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   taps.onWarning = Say;
   const int frames = int(std::lround(o.seconds / engine::kFixedFrame));
   for (int f = 0; f < frames && !rt.quitRequested(); ++f) {
-    ShowFrameRate(rt.scene(), o.frameRate);
     taps.Feed(rt, float(f) * engine::kFixedFrame);
     rt.Step(engine::kFixedFrame);
   }
@@ -157,9 +157,8 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   return 0;
 }
 
-int RunWindow(const AppOptions& o, Game& g) {
+int RunWindow(Game& g) {
   engine::Runtime& rt = *g.runtime;
-  bool frameRate = o.frameRate;
   gfx::GlContext& ctx = *g.context;
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -178,7 +177,7 @@ int RunWindow(const AppOptions& o, Game& g) {
           ctx.ToggleFullscreen();
           break;
         case WindowAction::kToggleFrameRate:
-          frameRate = !frameRate;
+          FrameRateSwitch::shown = !FrameRateSwitch::shown;
           break;
         case WindowAction::kResized:
           geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
@@ -195,7 +194,6 @@ int RunWindow(const AppOptions& o, Game& g) {
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
     // Held upright the screen asks to be turned, and the game waits for it.
-    ShowFrameRate(rt.scene(), frameRate);
     if (AsksToBeTurned(geometry.drawable)) {
       rt.input().Reset();
     } else {
@@ -228,7 +226,7 @@ int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
     Game game;
     status = Prepare(options, registerGame, game);
     if (status < 0)
-      status = options.screenshot.empty() ? RunWindow(options, game) : RunScreenshot(options, game);
+      status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
   }
   // SDL keeps a few things for the whole process until it is told to go.
   SDL_Quit();
