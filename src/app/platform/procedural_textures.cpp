@@ -114,6 +114,11 @@ bool InRim(float u, float v) {
   return InPlate(u, v, 0) && !InPlate(u, v, 0.09f);
 }
 
+// A thinner rim, to frame a chosen button without covering its text.
+bool InFrame(float u, float v) {
+  return InPlate(u, v, 0) && !InPlate(u, v, 0.04f);
+}
+
 // An arrow up the icon (v runs down), turned by `degrees` to the right:
 // the path of a delivery after pitching.
 bool InArrow(float u, float v, float degrees) {
@@ -216,7 +221,7 @@ const Painter kPainters[] = {
            [](float u, float v) { return InTriangle(u, v, 0.7f, 0.2f, 0.7f, 0.8f, 0.25f, 0.5f); });
      }},
     {"stadium", false, Stadium},
-    {"frame", true, [] { return Icon(InRim); }},
+    {"frame", true, [] { return Icon(InFrame); }},
     {"stumps", true, [] { return Icon(InStumps); }},
     {"bat", true, [] { return Icon(InBat); }},
     {"trophy", true, [] { return Icon(InTrophy); }},
