@@ -4,6 +4,7 @@
 #include "menu/main_menu.h"
 #include "menu/menu_links.h"
 #include "menu/menu_preferences.h"
+#include "menu/mixer_slider.h"
 #include "menu/popup.h"
 #include "menu/records_screen.h"
 #include "menu/shape_layout.h"
@@ -17,4 +18,5 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Register<MenuPreferences>();
   registry.Register<RecordsScreen>();
   registry.Register<ShapeLayout>();
+  registry.Register<MixerSlider>();
 }

@@ -10,6 +10,7 @@
 #include "presentation/empty_components.h"
 #include "presentation/fps_display.h"
 #include "presentation/innings_chart_panel.h"
+#include "presentation/frame_rate_switch.h"
 #include "presentation/move_forward.h"
 #include "presentation/player_controller.h"
 #include "presentation/replay_director.h"
@@ -22,6 +23,7 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<CheckAllColors>();
   registry.Register<Animate_Crowd>();
   registry.Register<fpsDisplay>();
+  registry.Register<FrameRateSwitch>();
   registry.Register<MoveForward>();
   registry.Register<PlayerController>();
   registry.Register<BallingSideSelecter>();

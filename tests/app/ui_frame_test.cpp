@@ -56,8 +56,8 @@ TEST_F(UiFrameTest, NetsInterfaceInDrawingOrder) {
   EXPECT_FLOAT_EQ(board.y, 24);  // 24 px below the top edge, y running down
   EXPECT_FLOAT_EQ(board.w, 340);
   EXPECT_FLOAT_EQ(board.h, 110);
-  EXPECT_EQ(board.texture, 0u);  // "panel" is no texture: a rounded colour
-  EXPECT_GT(board.rounding, 0);
+  EXPECT_EQ(board.texture, 0u);  // no sprite: its colour, square
+  EXPECT_EQ(board.rounding, 0);
 
   const UiText& score = As<UiText>(ui[1]);
   EXPECT_EQ(score.text, "NETS 12/0");
@@ -176,23 +176,30 @@ parent = "Below"
 }
 
 #if OWC_HAS_IMMEDIATE_GUI
-TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndSize) {
+// A label's text fits its rect's height, as a label clips there: the
+// frame-rate read-out keeps to its thin strip along the top and covers nothing.
+TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndFitItsHeight) {
   std::vector<engine::GuiLabelItem> labels = {
       {{0, 0, 1280, 14},
        "16.7 ms (60 fps)",
-       36,
+       72,
        engine::Color::White(),
        engine::TextAnchor::UpperLeft},
       {{0, 0, 100, 100}, "", 20, engine::Color::White(), engine::TextAnchor::UpperLeft},
+      {{10, 20, 300, 100}, "roomy", 20, engine::Color::White(), engine::TextAnchor::UpperLeft},
   };
   std::vector<UiPrimitive> out;
   AppendGuiLabels(labels, out);
-  ASSERT_EQ(out.size(), 1u);
+  ASSERT_EQ(out.size(), 2u);
   const UiText& t = As<UiText>(out[0]);
   EXPECT_EQ(t.text, "16.7 ms (60 fps)");
-  EXPECT_FLOAT_EQ(t.size, 36);
+  EXPECT_FLOAT_EQ(t.size, 14);
   EXPECT_FLOAT_EQ(t.x, 0);
   EXPECT_FLOAT_EQ(t.y, 0);
+  const UiText& roomy = As<UiText>(out[1]);
+  EXPECT_FLOAT_EQ(roomy.size, 20);
+  EXPECT_FLOAT_EQ(roomy.x, 10);
+  EXPECT_FLOAT_EQ(roomy.y, 20);
 }
 
 TEST_F(UiFrameTest, ImmediateShapesBecomeLinesRectsAndCircles) {

@@ -43,6 +43,8 @@ struct AppOptions {
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
+  bool showColliders = false;  // draw the physics shapes over the scene
+  bool frameRate = false;      // show the frame-rate read-out (F3 toggles it)
 
   std::string SceneName() const;
 };

@@ -11,11 +11,13 @@
 #include <iostream>
 #include <memory>
 
+#include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/replay_frame.h"
 #include "app/platform/scene_renderer.h"
+#include "app/platform/screen_shape.h"
 #include "app/platform/screenshot.h"
 #include "app/platform/scripted_taps.h"
 #include "app/platform/sdl_input.h"
@@ -28,6 +30,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "presentation/frame_rate_switch.h"
 
 namespace app {
 
@@ -113,6 +116,8 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   }
   if (!fontWarning.empty()) Say(fontWarning);
   OpenStore(o, g);
+  g.drawing->ShowColliders(o.showColliders);
+  FrameRateSwitch::shown = o.frameRate;
 
   engine::RuntimeConfig rc;
   rc.assetsDir = assets;
@@ -124,6 +129,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   g.runtime = std::make_unique<engine::Runtime>(rc);
   engine::Runtime& rt = *g.runtime;
   rt.log().echo = o.verbose;
+  rt.assetNames() = PlatformAssetNames();
   if (registerGame) registerGame(rt);
   AskForReplays();
   const std::string scene = o.SceneName();
@@ -201,11 +207,14 @@ int RunWindow(Game& g) {
         case WindowAction::kQuit:
           running = false;
           break;
-        case WindowAction::kTogglePause:
-          TogglePause(rt);
+        case WindowAction::kBack:
+          PressBack(rt);
           break;
         case WindowAction::kToggleFullscreen:
           ctx.ToggleFullscreen();
+          break;
+        case WindowAction::kToggleFrameRate:
+          FrameRateSwitch::shown = !FrameRateSwitch::shown;
           break;
         case WindowAction::kResized:
           geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
@@ -221,8 +230,13 @@ int RunWindow(Game& g) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
-    rt.Step(dt);  // the engine clamps a stalled frame
-    g.recorder->AfterFrame(rt);
+    // Held upright the screen asks to be turned, and the game waits for it.
+    if (AsksToBeTurned(geometry.drawable)) {
+      rt.input().Reset();
+    } else {
+      rt.Step(dt);  // the engine clamps a stalled frame
+      g.recorder->AfterFrame(rt);
+    }
 
     if (visible) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -6,6 +6,7 @@
 #include "app/platform/figure_from_object.h"
 #include "app/platform/mesh_names.h"
 #include "engine/object.h"
+#include "engine/physics_components.h"
 #include "engine/render_model.h"
 #include "engine/scene.h"
 
@@ -60,6 +61,38 @@ void AppendTrails(engine::Scene& scene, std::span<const engine::GameObject* cons
     Vec3 now = trail->transform().position();
     if (t.points.empty() || t.points.back() != now) t.points.push_back(now);
     if (t.points.size() >= 2) out.push_back(std::move(t));
+  }
+}
+
+// Colliders are physics, not pictures: drawn only when asked, see-through.
+constexpr engine::Color kColliderColor{1.0f, 0.1f, 0.8f, 0.45f};
+
+void AppendColliders(engine::Scene& scene, const DrawResources& res,
+                     std::vector<gfx::DrawItem>& out) {
+  for (const auto* c : scene.FindObjectsOfType<engine::Collider>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const engine::Transform& t = c->transform();
+    Vec3 s = t.lossyScale();
+    gfx::MeshKind kind = gfx::MeshKind::kBox;
+    Vec3 size = c->size;
+    if (c->shape == "sphere") {
+      kind = gfx::MeshKind::kSphere;
+      size = Vec3::One() * (2 * c->radius);
+    } else if (c->shape == "capsule" || c->shape == "cylinder") {
+      bool capsule = c->shape == "capsule";
+      kind = capsule ? gfx::MeshKind::kCapsule : gfx::MeshKind::kCylinder;
+      // The capsule mesh is twice as tall as it is wide.
+      size = {2 * c->radius, capsule ? c->height / 2 : c->height, 2 * c->radius};
+    } else if (c->shape == "plane") {
+      continue;  // the ground itself
+    }
+    gfx::DrawItem d;
+    d.mesh = res.shape(kind);
+    Vec3 centre = t.TransformPoint(c->center);
+    d.model = gfx::Mat4::TRS(centre, t.rotation(), {size.x * s.x, size.y * s.y, size.z * s.z});
+    d.material.color = kColliderColor;
+    d.material.unlit = true;
+    out.push_back(d);
   }
 }
 
@@ -144,6 +177,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
     }
   }
   AppendTrails(scene, leaveOut, frame.trails);
+  if (res.showColliders) AppendColliders(scene, res, frame.items);
   return out;
 }
 

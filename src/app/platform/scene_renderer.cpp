@@ -6,6 +6,7 @@
 
 #include "app/platform/replay_frame.h"
 #include "app/platform/scene_frame.h"
+#include "app/platform/screen_shape.h"
 #include "app/platform/ui_frame.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -48,6 +49,13 @@ bool SceneRenderer::Init(std::string* error, std::string* fontWarning) {
 gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height, float time,
                                      int originY) {
   gfx::RenderStats stats;
+  if (AsksToBeTurned({float(width), float(height)})) {
+    glViewport(0, originY, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showedGround_ = false;
+    return ui_.Render(TurnPhoneScreen({float(width), float(height)}), renderer_, float(width),
+                      float(height), 1, originY);
+  }
   SceneFrame built;
   if (!BuildReplayFrame(scene, resources_, time, &built))
     built = BuildSceneFrame(scene, resources_, time);

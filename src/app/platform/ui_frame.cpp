@@ -159,8 +159,11 @@ void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
                      std::vector<gfx::UiPrimitive>& out) {
   for (const engine::GuiLabelItem& l : labels) {
     if (l.text.empty() || l.color.a <= 0) continue;
-    out.push_back(PlaceText(l.text, float(l.fontSize), l.color, l.alignment, l.rect.x, l.rect.y,
-                            l.rect.width, l.rect.height));
+    // Fitted to the rect's height, as a label clips there.
+    float size = float(l.fontSize);
+    if (l.rect.height > 0) size = std::min(size, l.rect.height);
+    out.push_back(PlaceText(l.text, size, l.color, l.alignment, l.rect.x, l.rect.y, l.rect.width,
+                            l.rect.height));
   }
 }
 

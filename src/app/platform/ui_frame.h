@@ -50,7 +50,8 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
                       float height);
 
 #if OWC_HAS_IMMEDIATE_GUI
-// This frame's immediate-mode labels, over the canvases.
+// This frame's immediate-mode labels, over the canvases; a label's text is
+// fitted to its rect's height (it would be clipped there).
 void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
                      std::vector<gfx::UiPrimitive>& out);
 // This frame's immediate-mode shapes, over the canvases and under the labels.
