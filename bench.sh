@@ -51,6 +51,28 @@ if command -v valgrind >/dev/null; then
   done
 fi
 
+# Ball tracking and the replay's recorder (bench/replay_recorder.cpp): instructions a
+# live-delivery frame gains from them, the same frames with tracking off, on, and on with
+# the recorder (target: the recorder adds at most 2%), and the recorder's memory (1 MB).
+if command -v valgrind >/dev/null && [ -x build-release/bench/replay_recorder ]; then
+  for what in off tracking recording; do
+    OWC_CALLGRIND=$what OWC_CALLGRIND_COUNT=600 valgrind --tool=callgrind --collect-atstart=no \
+      --callgrind-out-file="$scratch/cg.replay.$what" build-release/bench/replay_recorder \
+      >"$scratch/replay.$what.out" 2>/dev/null
+    extra+=("replay_${what}_frame_ir $(( $(awk '/^summary:/ {print $2}' "$scratch/cg.replay.$what") / 600 ))")
+  done
+  bytes=$(sed -n 's/.*recorder \([0-9]*\) bytes.*/\1/p' "$scratch/replay.recording.out")
+  extra+=("replay_recorder_kb $((bytes / 1024))")
+  printf '%s\n' "${extra[@]}" | awk '
+    /^replay_off_frame_ir/ {off = $2} /^replay_tracking_frame_ir/ {on = $2}
+    /^replay_recording_frame_ir/ {rec = $2} /^replay_recorder_kb/ {kb = $2}
+    END {
+      share = (rec - on) / on * 100
+      printf "replay: frame %d Ir, %d with tracking, %d with the recorder too: recorder +%.2f%% (<= 2%%: %s), tracking +%.2f%%; recorder %d KB (<= 1024: %s)\n",
+        off, on, rec, share, share <= 2 ? "ok" : "MISSED", (on - off) / off * 100, kb, kb <= 1024 ? "ok" : "MISSED"
+    }'
+fi
+
 results=()
 if [ "$only_callgrind" = 0 ]; then
   for exe in build-release/bench/*; do

@@ -122,6 +122,14 @@ def main():
     add("  binaries, stripped", extra.get("binaries_mb"), "MB", digits=2)
     add("  assets/", extra.get("assets_mb"), "MB", digits=2)
 
+    # The match store (bench/store_records.cpp).
+    add("store: save a finished match, on disk", per_ms(ns("Store/SaveMatch")), "ms", "<= 5",
+        at_most(5))
+    add("store: open 10,000 matches, build Records", per_ms(ns("Store/OpenAndBuildRecords10000")),
+        "ms", "<= 50", at_most(50))
+    add("store: pages touched by frames of play", counter("Store/PlayTouchesNoStore",
+        "pagesTouchedInPlay"), "pages", "0", lambda v: v == 0, 0)
+
     machine = {
         "nproc": os.cpu_count(),
         "cpu": cpu_model(),

@@ -39,14 +39,16 @@ void BallControllerScript::BeatenBallStep() {
   StopFallbackReset();
   // A free hit is a legal ball: beaten, it ends as one.
   if (CurrentDeliveryKind() == DeliveryKind::NoBall) {
-    StartCoroutine(PlayUmpireNoBallAnimation());
+    StartBallSequence(PlayUmpireNoBallAnimation());
   } else {
-    StartCoroutine(BeatBall());
+    StartBallSequence(BeatBall());
   }
 }
 
 engine::Coroutine BallControllerScript::BeatBall() {
   co_await engine::WaitForSeconds{2};
-  // A wide is reset by the end of its own signal.
-  if (!GameManager::WideBall && GameManager::instance) GameManager::instance->OnReset();
+  // A wide is reset by the end of its own signal, and so is a wicket (a ball played onto the
+  // stumps may roll on past the keeper).
+  if (!GameManager::WideBall && !GameManager::oneTimeWicketTaken && GameManager::instance)
+    GameManager::instance->OnReset();
 }

@@ -31,7 +31,7 @@ void BallControllerScript::OnCollisionEnter(const engine::Collision& collision) 
         break;
       case DeliveryKind::NoBall:
         // Every touch signals again; the no-ball run is still added once.
-        StartCoroutine(PlayUmpireNoBallAnimation());
+        StartBallSequence(PlayUmpireNoBallAnimation());
         break;
       case DeliveryKind::FreeHit:
         break;
@@ -60,7 +60,7 @@ void BallControllerScript::OnTriggerExit(engine::Collider& other) {
     GameManager::WideBall = true;
     gm->WideBallDecrement();
     gm->AddWideBall();
-    StartCoroutine(PlayUmpireWideAnimation());
+    StartBallSequence(PlayUmpireWideAnimation());
   }
 
   // One boundary a delivery, of every kind. groundBounce only grows after a
@@ -72,10 +72,10 @@ void BallControllerScript::OnTriggerExit(engine::Collider& other) {
     gm->runButonHide();
     StopFallbackReset();
     if (groundBounce == 0) {
-      StartCoroutine(PlayUmpireSixesAnimation());
+      StartBallSequence(PlayUmpireSixesAnimation());
       gm->addSixes();
     } else {
-      StartCoroutine(PlayUmpireFourAnimation());
+      StartBallSequence(PlayUmpireFourAnimation());
       gm->addFours();
     }
     boundryHitCheck += 1;

@@ -112,10 +112,15 @@ class BallControllerScript : public engine::Behaviour {
 
   // ---- Umpire: the out signal on its own, for the run-out rules ----
   void PlayUmpireOutSignal();
+  // The ball has ended: a cut-scene of it still playing is put away and gives the playing
+  // objects back, and its end never resets the next ball.
+  void StopCutScenes();
 
  private:
   // The delivery's one-time flags cleared: at the start and at every per-ball reset.
   void ClearDeliveryFlags();
+  // Starts one of this ball's sequences, stopped by the match controller when the ball ends.
+  void StartBallSequence(engine::Coroutine routine);
   // The pitching rule, first of the contact handler's steps.
   void Pitch(const engine::Collision& collision);
   // A bowled or caught batsman: the stumps or the catch noted, then the steps of every wicket.

@@ -122,7 +122,7 @@ void BallControllerScript::GroundPickup(engine::GameObject& fielder) {
   OneTimeInitialize();
   SetFlags(&fielder, {true, false, true});
   if (BatsManAssign) FaceOnGround(fielder, BatsManAssign->transform().position());
-  StartCoroutine(fielderBallThrow());
+  StartBallSequence(fielderBallThrow());
 }
 
 void BallControllerScript::AirCatch(engine::GameObject& fielder) {
@@ -142,7 +142,7 @@ void BallControllerScript::AirCatch(engine::GameObject& fielder) {
       TakeWicket();
       break;
     case DeliveryKind::NoBall:
-      StartCoroutine(PlayUmpireNoBallAnimation());
+      StartBallSequence(PlayUmpireNoBallAnimation());
       break;
     case DeliveryKind::FreeHit:
       // Not out: the held ball waits for the fallback reset, which goes on running.
@@ -171,8 +171,8 @@ void BallControllerScript::oneTimeKeeperCatchFromFielder() {
     KeeperAnimator->CrossFadeInFixedTime("catch", kCatchCrossFade);
   }
   HoldBall(*this);
-  StartCoroutine(resetKeeperPosition());
-  StartCoroutine(DefaultBalReset());
+  StartBallSequence(resetKeeperPosition());
+  StartBallSequence(DefaultBalReset());
   oneTimeCatchByKeeper = true;
 }
 
@@ -204,7 +204,8 @@ engine::Coroutine BallControllerScript::resetKeeperPosition() {
 
 engine::Coroutine BallControllerScript::DefaultBalReset() {
   co_await engine::WaitForSeconds{kNextBallAfterTake};
-  if (GameManager::instance) GameManager::instance->OnReset();
+  // A run-out at the keeper's take is ended by the out signal's cut-scene.
+  if (!GameManager::oneTimeWicketTaken && GameManager::instance) GameManager::instance->OnReset();
 }
 
 void BallControllerScript::SetDefaultAnimaton() {

@@ -1,11 +1,14 @@
 #include "ball/ball_rules.h"
 
+#include <utility>
+
 #include "ball/ball_controller.h"
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/physics_components.h"
 #include "engine/render_model.h"
 #include "match/game_manager.h"
+#include "presentation/sequence_hooks.h"
 
 DeliveryKind CurrentDeliveryKind() {
   if (GameManager::NoBall) return DeliveryKind::NoBall;
@@ -42,4 +45,21 @@ void HoldBall(BallControllerScript& ball) {
 void BallControllerScript::TakeWicket() {
   stumpHitCheck = true;
   if (GameManager* gm = GameManager::instance) gm->WicketFalls();
+}
+
+void BallControllerScript::StartBallSequence(engine::Coroutine routine) {
+  GameManager* gm = GameManager::instance;
+  if (gm && gm->BallHasEnded()) return;
+  engine::CoroutineHandle h = StartCoroutine(std::move(routine));
+  if (gm) gm->AddBallSequence(h);
+}
+
+void BallControllerScript::StopCutScenes() {
+  for (engine::GameObject* cutScene : {BoundryCutScene, OutAnimationToPlay, NoBallCutScene}) {
+    if (!cutScene || !cutScene->activeSelf()) continue;
+    cutScene->SetActive(false);
+    // What its start hid, its end would have shown again.
+    if (auto* end = cutScene->GetComponentInChildren<checkIfAninmationPlayed>(true))
+      Show(end->Cricketgame, true);
+  }
 }

@@ -1,6 +1,6 @@
 // The umpire's signals: the running score goes, the camera cuts to the umpire,
 // he gestures, and a few seconds later a cut-scene (or, for a wide, the reset)
-// ends the ball. Nothing stops a signal once started.
+// ends the ball. They belong to their ball: its end stops what is left of them.
 #include "ball/ball_controller.h"
 #include "ball/ball_rules.h"
 #include "engine/animator.h"
@@ -68,9 +68,10 @@ engine::Coroutine BallControllerScript::PlayUmpireWideAnimation() {
   co_await engine::WaitForSeconds{1};
   SetBools(umpireAnimatior, {{"wide", true}});
   co_await engine::WaitForSeconds{3};
-  if (GameManager::instance) GameManager::instance->OnReset();
+  // A wide hit and caught after its call is a wicket, ended by the out signal's cut-scene.
+  if (!GameManager::oneTimeWicketTaken && GameManager::instance) GameManager::instance->OnReset();
 }
 
 void BallControllerScript::PlayUmpireOutSignal() {
-  StartCoroutine(PlayUmpireOutAnimation());
+  StartBallSequence(PlayUmpireOutAnimation());
 }

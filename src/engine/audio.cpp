@@ -86,7 +86,7 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::Fields(FieldSet<AudioSource>& f) {
-  f("clip", &AudioSource::clip);
+  f("clip", &AudioSource::SetClip);
   f("volume", &AudioSource::volume);
   f("loop", &AudioSource::loop);
   f("playOnAwake", &AudioSource::playOnAwake);

@@ -103,6 +103,9 @@ class AudioSource : public Behaviour {
   static void Fields(FieldSet<AudioSource>& f);
   static void Methods(MethodSet<AudioSource>& m);
 
+  // A scene names the clip; the platform may refuse a name it cannot play.
+  void SetClip(ClipName c) { clip = std::move(c.name); }
+
   std::string clip;
   float volume = 1;  // 0 to 1
   bool loop = false;

@@ -3,8 +3,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/asset_names.h"
 #include "engine/object.h"
 #include "engine/registry.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -65,6 +67,20 @@ std::string FieldTraits<Material>::Parse(const ConfigValue& v, Material& out, Lo
   if (!m) return "no material named '" + name + "'";
   out = *m;
   return {};
+}
+
+std::string FieldTraits<Sprite>::Parse(const ConfigValue& v, Sprite& out, LoadContext& ctx) {
+  if (!v.GetString(out.name)) return "expected the name of a picture";
+  return ctx.assetNames().CheckPicture(out.name);
+}
+
+std::string FieldTraits<ClipName>::Parse(const ConfigValue& v, ClipName& out, LoadContext& ctx) {
+  if (!v.GetString(out.name)) return "expected the name of a sound clip";
+  return ctx.assetNames().CheckClip(out.name);
+}
+
+const AssetNames& LoadContext::assetNames() const {
+  return scene_.runtime().assetNames();
 }
 
 std::string ComponentOnObject(const ComponentType& type, GameObject& object, Behaviour*& out) {

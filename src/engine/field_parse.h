@@ -27,6 +27,7 @@ struct CallArg {
 class GameObject;
 class Scene;
 class ComponentRegistry;
+struct AssetNames;
 
 // Resolves the names a scene file uses; built by the scene loader.
 class LoadContext {
@@ -41,6 +42,8 @@ class LoadContext {
   std::string Bind(const std::string& binding, CallArg::Kind passesValue,
                    std::function<void(const CallArg&)>& out) const;
   Scene& scene() const { return scene_; }
+  // What the platform can draw and play.
+  const AssetNames& assetNames() const;
 
  private:
   Scene& scene_;
@@ -164,10 +167,18 @@ struct FieldTraits<Material> {
 template <>
 struct FieldTraits<Sprite> {
   static const char* Expected() { return "the name of a picture"; }
-  static std::string Parse(const ConfigValue& v, Sprite& out, LoadContext&) {
-    if (!v.GetString(out.name)) return "expected the name of a picture";
-    return {};
-  }
+  static std::string Parse(const ConfigValue& v, Sprite& out, LoadContext& ctx);
+};
+
+// A sound clip's name, as a field holds it.
+struct ClipName {
+  std::string name;
+};
+
+template <>
+struct FieldTraits<ClipName> {
+  static const char* Expected() { return "the name of a sound clip"; }
+  static std::string Parse(const ConfigValue& v, ClipName& out, LoadContext& ctx);
 };
 
 // A reference to a component: the name of the object that carries it.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/asset_names.h"
 #include "engine/coroutine.h"
 #include "engine/frame_pacer.h"
 #include "engine/immediate_gui.h"
@@ -71,6 +72,7 @@ class Runtime {
   EventSystem& ui() { return eventSystem_; }
   ImmediateGui& gui() { return gui_; }
   const RuntimeConfig& config() const { return config_; }
+  AssetNames& assetNames() { return assetNames_; }
 
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 s) { screenSize_ = s; }
@@ -111,6 +113,7 @@ class Runtime {
   Vec2 screenSize_;
   EventSystem eventSystem_;
   ImmediateGui gui_;
+  AssetNames assetNames_;
   bool quitRequested_ = false;
 };
 

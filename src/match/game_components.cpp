@@ -3,6 +3,7 @@
 #include "ball/ball_controller.h"
 #include "batting/batting_components.h"
 #include "bowling/canvas_manager.h"
+#include "bowling/bowling_side_icon.h"
 #include "bowling/speed_meter_sweep.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<BallControllerScript>();
   registry.Register<translateobject>();
   registry.Register<SpeedMeterSweep>();
+  registry.Register<BowlingSideIcon>();
   registry.Register<CanvasManagerScript>();
   registry.Register<AudioManagerScript>();
   registry.Register<StumpsControllerScript>();

@@ -56,6 +56,12 @@ class GameManager : public engine::Behaviour {
   void switchSideBowler();
   void LoftBall();
   void stopSimplePlayCouroutine();
+  // A timed sequence that belongs to the ball in play, of whichever component: it is
+  // stopped when that ball ends or the next one is released.
+  void AddBallSequence(engine::CoroutineHandle h);
+  // The ball released last has had its reset. Once the innings is over the reset leaves it
+  // where it is, and nothing it does then may start another sequence of it.
+  bool BallHasEnded() const { return ballStage_ == BallStage::Ended; }
 
   // ---- Scoring and extras ----
   void EachBallScoreUpdate();
@@ -283,6 +289,15 @@ class GameManager : public engine::Behaviour {
   engine::Coroutine GamePlayStop();
   engine::Coroutine CompleteMatchNextInning();
 
+  // Where the current ball stands: none yet, prepared (the computer's, counted by the reset,
+  // not yet released), live (released) or ended (by its reset).
+  enum class BallStage { None, Prepared, Live, Ended };
+  // Everything the ball in play has pending (release, fallback reset, the rules' resets,
+  // the umpire's signals and cut-scenes) stops, so that no timer of it reaches the next one.
+  void StopBallSequences();
+  // The innings' last ball has been bowled and ended.
+  bool LastBallOver() const;
+
   // The bowling player's panel for the next ball: the meter sampled again, and the ball type
   // and side offered as an over begins (practice leaves them up).
   void PrepareBowlingPanel();
@@ -297,6 +312,8 @@ class GameManager : public engine::Behaviour {
   // Starts the innings-end sequence, once per load of the scene.
   void StartInningsEnd();
 
+  BallStage ballStage_ = BallStage::None;
+  std::vector<engine::CoroutineHandle> ballSequences_;
   bool inningsEndStarted_ = false;
   bool inningsBreakStarted_ = false;
   // The keeper turns to the striker at ground level.

@@ -112,11 +112,14 @@ void GameManager::ThrowTheBall() {
   Show(MainCam, false);
   Show(BowlerToShow, true);
   ThrowButtonPressed = true;
-  StartCoroutine(ThrowBallCorout());
-  StartCoroutine(CamSwitch());
-  StartCoroutine(ThrowBallSpeed());
-  // An older fallback still running is left to fire: only the handle moves on.
+  // Whatever the last ball left pending ends before this one starts.
+  StopBallSequences();
+  ballStage_ = BallStage::Live;
+  AddBallSequence(StartCoroutine(ThrowBallCorout()));
+  AddBallSequence(StartCoroutine(CamSwitch()));
+  AddBallSequence(StartCoroutine(ThrowBallSpeed()));
   co = StartCoroutine(nextBall());
+  AddBallSequence(co);
   OtherInfoToShow = 3;
   OtherInfoShow();
 }
@@ -152,6 +155,7 @@ void GameManager::AutomaticBallingCheck() {
   ball->SetBallType(BallType);
   // Counted as it is prepared, before the player plays it.
   const bool overCompleted = CountBall();
+  ballStage_ = BallStage::Prepared;
   if (marker) {
     const float r1 = engine::random().Range(minXValue, maxXValue);
     const float r2 = engine::random().Range(minZValue, maxZValue);
@@ -207,6 +211,17 @@ void GameManager::LoftBall() {
 
 void GameManager::stopSimplePlayCouroutine() {
   StopCoroutine(co);
+}
+
+void GameManager::AddBallSequence(engine::CoroutineHandle h) {
+  if (h) ballSequences_.push_back(h);
+}
+
+void GameManager::StopBallSequences() {
+  // One that is running now (the fallback, say, calling the reset) finishes its step.
+  for (engine::CoroutineHandle h : ballSequences_) StopCoroutine(h);
+  ballSequences_.clear();
+  if (BallControllerScript::instance) BallControllerScript::instance->StopCutScenes();
 }
 
 engine::Coroutine GameManager::ThrowBallCorout() {

@@ -67,7 +67,9 @@ void GameManager::targetToSet() {
   } else if (innings::PlaysTwoInnings(mode)) {
     // Called on every frame until the break: the figures and the target
     // follow runs still scored on the last ball. One break sequence is enough,
-    // its wait being the same whenever it starts.
+    // its wait being the same whenever it starts. The innings is over: the
+    // last ball's reset prepares no other.
+    GameOverCheck = true;
     CopyFirstTeamFigures();
     if (!inningsBreakStarted_) {
       inningsBreakStarted_ = true;
@@ -107,9 +109,18 @@ engine::Coroutine GameManager::GamePlayStop() {
   Show(GameOverCanvas, true);
 }
 
+bool GameManager::LastBallOver() const {
+  if (ballStage_ == BallStage::Live) return false;
+  // Innings closed by the overs when the player bats have their last ball counted as it is
+  // prepared: it is still to be played. After a wicket a prepared ball is not part of it.
+  return ballStage_ != BallStage::Prepared || Wickets >= 1;
+}
+
 engine::Coroutine GameManager::CompleteMatchNextInning() {
   const float wait = nextBallduration - 10;
   if (wait > 0) co_await engine::WaitForSeconds{wait};
+  // The innings' last ball is bowled and ends first, with its umpire's signal.
+  while (!LastBallOver()) co_await engine::NextFrame{};
   SetText(userCountryNameNextInningsScreen,
           MainMenu::battingValueToCheck ? innings::kYourTeam : innings::kOpponentTeam);
   SetText(userCountryNextinningsScoreText, "Runs: " + std::to_string(runs));

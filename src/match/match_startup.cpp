@@ -119,6 +119,11 @@ void GameManager::Start() {
 void GameManager::OnReset() {
   const bool playerBats = MainMenu::battingValueToCheck;
   const bool practice = MainMenu::practiceMode;
+  // This is the ball's one reset: nothing of it may end it again or reach the next one.
+  StopBallSequences();
+  // Released and not called wide: the free hit, if it was one, has been bowled.
+  const bool bowled = ThrowButtonPressed && !WideBall;
+  ballStage_ = ballStage_ == BallStage::Live ? BallStage::Ended : BallStage::None;
   isBatPannelSwiped = false;
   CameraControllerScript::isBallHit = false;
   Show(BowlerToShow, false);
@@ -128,8 +133,9 @@ void GameManager::OnReset() {
     if (auto* striker = Playerdata->GetComponentInChildren<engine::Animator>(true))
       striker->CrossFadeInFixedTime("Ready", 0.01f);
   }
-  // The free hit has been bowled, unless it was itself a no-ball.
-  if (!NoBall && FreeHit) FreeHit = false;
+  // The free hit has been bowled, unless it was itself a no-ball; a wide on it is bowled again
+  // as a free hit.
+  if (!NoBall && FreeHit && bowled) FreeHit = false;
   WideBall = false;
   ClearRunningFlags(*this);
   Show(ScoreImage, false);

@@ -3,7 +3,11 @@
 #include "engine/registry.h"
 #include "menu/main_menu.h"
 #include "menu/menu_links.h"
+#include "menu/menu_preferences.h"
+#include "menu/mixer_slider.h"
 #include "menu/popup.h"
+#include "menu/records_screen.h"
+#include "menu/shape_layout.h"
 
 void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Register<MainMenu>();
@@ -11,4 +15,8 @@ void RegisterMenuComponents(engine::ComponentRegistry& registry) {
   registry.Register<RateUS>();
   registry.Register<MiniGameIndex>();
   registry.Register<PopUp>();
+  registry.Register<MenuPreferences>();
+  registry.Register<RecordsScreen>();
+  registry.Register<ShapeLayout>();
+  registry.Register<MixerSlider>();
 }

@@ -5,5 +5,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// MainMenu, MoreGames, RateUS, MiniGameIndex and PopUp.
+// MainMenu, MoreGames, RateUS, MiniGameIndex, PopUp and MixerSlider.
 void RegisterMenuComponents(engine::ComponentRegistry& registry);

@@ -31,7 +31,8 @@ Vec3 Blend(Vec3 from, Vec3 to, float fraction) {
 }  // namespace
 
 Vec3 FollowTarget(Vec3 ball, Vec3 offset, float xBoundaryValue) {
-  float side = ball.x > xBoundaryValue ? 1.0f : -1.0f;
+  bool added = ball.x < -xBoundaryValue && ball.x > xBoundaryValue;
+  float side = added ? 1.0f : -1.0f;
   return {ball.x + side * offset.x, ball.y + offset.y, ball.z + offset.z};
 }
 

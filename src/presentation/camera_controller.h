@@ -12,13 +12,11 @@ struct Collision;
 }  // namespace engine
 
 // Where the camera sits in follow mode for a ball at `ball`: `offset` above and
-// behind it (y and z added), and offset.x to one side. Inside the band
-// |x| <= xBoundaryValue, and for balls beyond it on the left, the side is
-// -offset.x; for balls beyond it on the right it is +offset.x. So with a
-// positive offset.x a ball struck far out to either side keeps the camera on
-// its outer side, looking back across it at the ground, and the view never
-// swings in front of the ball towards the pitch. A ball crossing the band's
-// right edge moves the target by twice offset.x at once: a cut to the other side.
+// behind it (y and z added) and offset.x to its left (subtracted). It is added
+// only for a ball below -xBoundaryValue and above xBoundaryValue at once, which
+// a negative band alone allows; with a band of 0 or more the side never
+// changes, so the camera never cuts across as the ball crosses a line: it
+// moves with the ball.
 engine::Vec3 FollowTarget(engine::Vec3 ball, engine::Vec3 offset, float xBoundaryValue);
 
 class CameraControllerScript : public engine::Behaviour {

@@ -1,9 +1,13 @@
-// Esc pauses through the scene's own control when it has one.
+// Esc and the back key: through the scene's own controls, in the match and
+// through the menu's steps, and never leaving a frozen screen.
 #include <gtest/gtest.h>
 
 #include "app/platform/pause_binding.h"
 #include "app_fixture.h"
 #include "engine/object.h"
+#include "match/game_components.h"
+#include "match/game_scenes.h"
+#include "menu/main_menu.h"
 
 namespace app::testing {
 namespace {
@@ -55,17 +59,17 @@ name = "Match"
   [object.Controller]
 )toml"));
   auto& match = *Object("Match").GetComponent<Controller>();
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kButton);
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
   EXPECT_EQ(rt.time().timeScale, 0);
   EXPECT_TRUE(Object("Pause Panel").activeSelf());
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kButton);
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
   EXPECT_EQ(rt.time().timeScale, 1);
   EXPECT_FALSE(Object("Pause Panel").activeSelf());
   EXPECT_EQ(match.pauses, 1);
   EXPECT_EQ(match.resumes, 1);
 }
 
-TEST_F(PauseBindingTest, WithoutAButtonCallsTheOperationThenFallsBackToTheTimeScale) {
+TEST_F(PauseBindingTest, WithoutAButtonCallsTheOperationAndNeverLeavesTheGameFrozen) {
   ASSERT_TRUE(LoadText(R"toml(
 [[object]]
 name = "PauseButton"
@@ -76,17 +80,102 @@ name = "Match"
   [object.Controller]
 )toml"));
   auto& match = *Object("Match").GetComponent<Controller>();
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kOperation);
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kOperation);
+  EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
+  EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
   EXPECT_EQ(match.pauses, 1);
   EXPECT_EQ(match.resumes, 1);
 
+  // Nothing to pause with: the key leaves the game running.
   Object("Match").SetActive(false);
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kTimeScale);
-  EXPECT_EQ(rt.time().timeScale, 0);
-  EXPECT_EQ(TogglePause(rt), PauseRoute::kTimeScale);
+  EXPECT_EQ(PressBack(rt), BackRoute::kNothing);
+  EXPECT_EQ(rt.time().timeScale, 1);
+  // Paused with nothing to resume with: the game runs again.
+  rt.time().timeScale = 0;
+  EXPECT_EQ(PressBack(rt), BackRoute::kTimeScale);
   EXPECT_EQ(rt.time().timeScale, 1);
   EXPECT_EQ(match.pauses, 1);
+}
+
+TEST_F(PauseBindingTest, AButtonUnderADialogIsNotPressed) {
+  ASSERT_TRUE(LoadText(R"toml(
+[[object]]
+name = "Canvas"
+  [object.Canvas]
+[[object]]
+name = "PauseButton"
+parent = "Canvas"
+  [object.RectTransform]
+  size = [200, 100]
+  [object.Button]
+  onClick = ["Match/Controller.PauseButton"]
+[[object]]
+name = "Dialog"
+parent = "Canvas"
+  [object.RectTransform]
+  anchorMin = [0, 0]
+  anchorMax = [1, 1]
+  size = [0, 0]
+  [object.Image]
+[[object]]
+name = "Match"
+  [object.Controller]
+)toml"));
+  rt.SetScreenSize({1280, 720});
+  EXPECT_EQ(PressBack(rt), BackRoute::kOperation) << "the covered button is passed over";
+}
+
+class MenuBackTest : public SceneTest {
+ protected:
+  void SetUp() override {
+    MainMenu::ResetMatchSettings();
+    RegisterGameComponents(rt.registry());
+    RegisterGameScenes(rt.scenes());
+    rt.SetScreenSize({1280, 720});
+  }
+  void TearDown() override { MainMenu::ResetMatchSettings(); }
+  bool Shown(const char* name) { return Object(name).activeInHierarchy(); }
+};
+
+TEST_F(MenuBackTest, EachPanelStepsBackAndTheFirstScreenAsksBeforeQuitting) {
+  const struct {
+    const char* open;   // the panel the player is on
+    const char* shows;  // what the key brings back
+  } cases[] = {
+      {"CountryselectionMenu", "MainPanel"}, {"TossMenu", "CountryselectionMenu"},
+      {"battingMenu", "MainPanel"},          {"BallingMenu", "MainPanel"},
+      {"WinToss", "MainPanel"},              {"QuitDialog", "MainPanel"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.open);
+    ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+    rt.RunFrames(2);
+    if (std::string_view(c.open) != "QuitDialog") Object("MainPanel").SetActive(false);
+    Object(c.open).SetActive(true);
+    EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+    EXPECT_FALSE(Shown(c.open));
+    EXPECT_TRUE(Shown(c.shows));
+    EXPECT_FALSE(rt.quitRequested());
+    EXPECT_EQ(rt.time().timeScale, 1);
+  }
+
+  // The first screen asks; a second press answers no.
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_TRUE(Shown("QuitDialog"));
+  EXPECT_FALSE(rt.quitRequested());
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_FALSE(Shown("QuitDialog"));
+}
+
+TEST_F(MenuBackTest, TheTossAndTheLoadGoOnWhateverTheKey) {
+  MainMenu::modeValueToCheck = 1;
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  Object("MainPanel").SetActive(false);
+  Object("LoadingScreen").SetActive(true);
+  EXPECT_EQ(PressBack(rt), BackRoute::kNothing);
+  EXPECT_EQ(rt.time().timeScale, 1);
 }
 
 }  // namespace

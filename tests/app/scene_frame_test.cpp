@@ -271,6 +271,46 @@ name = "Painted"
   EXPECT_NE(fake.warnings[0].find("teapot"), std::string::npos);
 }
 
+TEST_F(SceneFrameTest, CollidersAreDrawnOnlyWhenAsked) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Bat"
+position = [1, 2, 3]
+scale = [0.1, 0.5, 0.04]
+  [object.Collider]
+  shape = "box"
+  center = [0, 1, 0]
+  [object.RigidBody]
+  isKinematic = true
+
+[[object]]
+name = "Ball"
+position = [0, 1, 0]
+  [object.Collider]
+  shape = "sphere"
+  radius = 0.2
+
+[[object]]
+name = "Floor"
+  [object.Collider]
+  shape = "plane"
+)"));
+  EXPECT_TRUE(Build().frame.items.empty());
+
+  fake.resources.showColliders = true;
+  SceneFrame f = Build();
+  ASSERT_EQ(f.frame.items.size(), 2u);  // not the plane: that is the ground
+  const gfx::DrawItem& bat = f.frame.items[0];
+  EXPECT_EQ(bat.mesh, fake.resources.shape(MeshKind::kBox));
+  Vec3 at = bat.model.TransformPoint({});
+  EXPECT_NEAR(at.y, 2.5f, 1e-4f);  // the centre offset is in the collider's own space
+  EXPECT_NEAR(bat.model.TransformVector({0, 1, 0}).Length(), 0.5f, 1e-4f);
+  EXPECT_LT(bat.material.color.a, 1);
+  const gfx::DrawItem& ball = f.frame.items[1];
+  EXPECT_EQ(ball.mesh, fake.resources.shape(MeshKind::kSphere));
+  EXPECT_NEAR(ball.model.TransformVector({1, 0, 0}).Length(), 0.4f, 1e-4f);
+}
+
 TEST_F(SceneFrameTest, GroundFollowsItsObjectButNotItsScale) {
   ASSERT_TRUE(LoadText(R"(
 [[object]]

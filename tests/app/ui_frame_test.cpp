@@ -2,6 +2,8 @@
 // scaled with the canvas, and what hidden or disabled parts leave out.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <variant>
 
 #include "app/platform/ui_frame.h"
@@ -54,8 +56,8 @@ TEST_F(UiFrameTest, NetsInterfaceInDrawingOrder) {
   EXPECT_FLOAT_EQ(board.y, 24);  // 24 px below the top edge, y running down
   EXPECT_FLOAT_EQ(board.w, 340);
   EXPECT_FLOAT_EQ(board.h, 110);
-  EXPECT_EQ(board.texture, 0u);  // "panel" is no texture: a rounded colour
-  EXPECT_GT(board.rounding, 0);
+  EXPECT_EQ(board.texture, 0u);  // no sprite: its colour, square
+  EXPECT_EQ(board.rounding, 0);
 
   const UiText& score = As<UiText>(ui[1]);
   EXPECT_EQ(score.text, "NETS 12/0");
@@ -174,23 +176,52 @@ parent = "Below"
 }
 
 #if OWC_HAS_IMMEDIATE_GUI
-TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndSize) {
+// A label's text fits its rect's height, as a label clips there: the
+// frame-rate read-out keeps to its thin strip along the top and covers nothing.
+TEST_F(UiFrameTest, ImmediateLabelsKeepTheirPixelRectAndFitItsHeight) {
   std::vector<engine::GuiLabelItem> labels = {
       {{0, 0, 1280, 14},
        "16.7 ms (60 fps)",
-       36,
+       72,
        engine::Color::White(),
        engine::TextAnchor::UpperLeft},
       {{0, 0, 100, 100}, "", 20, engine::Color::White(), engine::TextAnchor::UpperLeft},
+      {{10, 20, 300, 100}, "roomy", 20, engine::Color::White(), engine::TextAnchor::UpperLeft},
   };
   std::vector<UiPrimitive> out;
   AppendGuiLabels(labels, out);
-  ASSERT_EQ(out.size(), 1u);
+  ASSERT_EQ(out.size(), 2u);
   const UiText& t = As<UiText>(out[0]);
   EXPECT_EQ(t.text, "16.7 ms (60 fps)");
-  EXPECT_FLOAT_EQ(t.size, 36);
+  EXPECT_FLOAT_EQ(t.size, 14);
   EXPECT_FLOAT_EQ(t.x, 0);
   EXPECT_FLOAT_EQ(t.y, 0);
+  const UiText& roomy = As<UiText>(out[1]);
+  EXPECT_FLOAT_EQ(roomy.size, 20);
+  EXPECT_FLOAT_EQ(roomy.x, 10);
+  EXPECT_FLOAT_EQ(roomy.y, 20);
+}
+
+TEST_F(UiFrameTest, ImmediateShapesBecomeLinesRectsAndCircles) {
+  using Kind = engine::GuiShapeItem::Kind;
+  const engine::Color red{1, 0, 0, 1};
+  const engine::GuiShapeItem shapes[] = {
+      {Kind::Line, {10, 20}, {110, 70}, 3, red},     {Kind::Box, {5, 6}, {40, 30}, 0, red},
+      {Kind::Disc, {200, 100}, {50, 0}, 0, red},     {Kind::Ring, {200, 100}, {50, 0}, 2, red},
+      {Kind::Line, {0, 0}, {1, 1}, 1, {1, 0, 0, 0}},  // invisible: left out
+  };
+  std::vector<UiPrimitive> out;
+  AppendGuiShapes(shapes, out);
+  ASSERT_EQ(out.size(), 4u);
+  const auto& line = std::get<gfx::UiLine>(out[0]);
+  EXPECT_EQ((std::array{line.x0, line.y0, line.x1, line.y1, line.thickness}),
+            (std::array{10.f, 20.f, 110.f, 70.f, 3.f}));
+  const auto& box = std::get<UiRect>(out[1]);
+  EXPECT_EQ((std::array{box.x, box.y, box.w, box.h}), (std::array{5.f, 6.f, 40.f, 30.f}));
+  const auto& disc = std::get<gfx::UiCircle>(out[2]);
+  EXPECT_EQ((std::array{disc.x, disc.y, disc.radius, disc.thickness}),
+            (std::array{200.f, 100.f, 50.f, 0.f}));
+  EXPECT_FLOAT_EQ(std::get<gfx::UiCircle>(out[3]).thickness, 2);
 }
 #endif
 

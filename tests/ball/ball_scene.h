@@ -53,7 +53,7 @@ class BallScene : public match_test::CricketScene {
   }
 
   // The release as the delivery cycle leaves it: the ball counts as bowled,
-  // its fallback reset is pending, and the reset is awaited.
+  // its fallback reset is pending as one of its sequences, and the reset is awaited.
   void BeginDelivery(Kind kind) {
     GameManager::NoBall = kind == Kind::NoBall;
     GameManager::FreeHit = kind != Kind::Legal;
@@ -65,6 +65,7 @@ class BallScene : public match_test::CricketScene {
     // until the reset that ends the ball.
     if (BatControllerScript::instance) BatControllerScript::instance->SetIsBatSwinged(true);
     gm->co = gm->StartCoroutine(FallbackReset(gm, gm->nextBallduration + 1));
+    gm->AddBallSequence(gm->co);
   }
 
   // A straight delivery from the right at `speed`, aimed at `pitch`.

@@ -76,10 +76,13 @@ TEST_F(ContactRules, NoBallIntoTheStumpsSignalsAndAddsOneRun) {
   EXPECT_EQ(gm->NoBallScore, 1);
   EXPECT_TRUE(Flag("Umpire", "noball"));
   ExpectEndsWithin(4);
-  // The fallback reset still comes, and credits nothing twice.
+  // That was the ball's one reset: its fallback went with it, and the free hit it
+  // earned is still owed.
+  EXPECT_FALSE(FallbackPending());
   GameManager::isBatPannelSwiped = true;
   RunUntilEnded(gm->nextBallduration);
-  EXPECT_TRUE(BallEnded()) << "a second reset follows";
+  EXPECT_FALSE(BallEnded()) << "no second reset";
+  EXPECT_TRUE(GameManager::FreeHit);
   EXPECT_EQ(gm->NoBallScore, 1);
   EXPECT_EQ(gm->Wickets, 0);
 }

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,43 @@ TEST_F(SceneFileTest, BadValuesAreRefusedWithTheField) {
     EXPECT_FALSE(r);
     std::string key = std::string(c.field).substr(0, std::string(c.field).find(' '));
     EXPECT_NE(r.error.find(key), std::string::npos) << r.error;
+  }
+}
+
+// A platform that lists its pictures and clips refuses a scene naming others,
+// saying where; without lists (headless) every name loads.
+TEST(AssetNamesTest, UnknownPicturesAndClipsAreRefusedWithFileObjectAndName) {
+  const struct {
+    const char* component;
+    const char* field;
+    bool listed;
+    bool loads;
+  } cases[] = {
+      {"Image", "sprite = \"pause\"", true, true},
+      {"Image", "sprite = \"loft_of\"", true, false},
+      {"Image", "sprite = \"loft_of\"", false, true},
+      {"AudioSource", "clip = \"click\"", true, true},
+      {"AudioSource", "clip = \"button_click\"", true, false},
+      {"AudioSource", "clip = \"button_click\"", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    engine::Runtime fresh;
+    if (c.listed) {
+      fresh.assetNames().pictures = std::vector<std::string>{"pause", "circle"};
+      fresh.assetNames().clips = std::vector<std::string>{"click", "bounce"};
+    }
+    std::string text = std::string("[[object]]\nname = \"LoftButton\"\n[object.") +
+                       c.component + "]\n" + c.field + "\n";
+    engine::LoadResult r =
+        engine::BuildSceneFromText(fresh.scene(), text, "menu.toml", fresh.registry());
+    EXPECT_EQ(bool(r), c.loads) << r.error;
+    if (c.loads) continue;
+    std::string field = c.field;
+    size_t open = field.find('"') + 1;
+    std::string name = field.substr(open, field.rfind('"') - open);
+    for (const std::string& part : {std::string("menu.toml"), std::string("LoftButton"), name})
+      EXPECT_NE(r.error.find(part), std::string::npos) << part << " in " << r.error;
   }
 }
 

@@ -45,6 +45,9 @@ TEST_F(DeliveryControls, SideSwitchMovesBowlerAndBallTogether) {
     // The non-striker stands on the other side of the stumps.
     EXPECT_EQ(Shown("NonStrikerLeft"), left);
     EXPECT_EQ(Shown("NonStrikerRight"), !left);
+    // The button's picture lights the arrow on the bowler's side.
+    rt.RunFrames(1);
+    EXPECT_EQ(ColorOf("SwitchSideArrowLeft").a > ColorOf("SwitchSideArrowRight").a, left);
   }
   // The delivery comes from the chosen side, and so does the next one.
   engine::Vec3 from = ball->transform().position();

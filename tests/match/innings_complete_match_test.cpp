@@ -1,5 +1,7 @@
 // A complete match: the innings break, the reload of the scene with the sides
 // swapped, and the result of the second innings against the carried target.
+#include "ball/ball_controller.h"
+#include "engine/animator.h"
 #include "innings_fixture.h"
 
 namespace match_test {
@@ -37,7 +39,7 @@ TEST_F(CompleteMatchTest, BreakShowsTheFirstInningsAndTheTarget) {
     rt.RunFrames(1);
     EXPECT_EQ(MainMenu::TargetScore, 21);
     EXPECT_FALSE(MainMenu::isTargetSet) << "no target within the first innings";
-    EXPECT_FALSE(GameManager::GameOverCheck);
+    EXPECT_TRUE(GameManager::GameOverCheck) << "the last ball's reset prepares no other";
 
     // Runs still scored before the break count.
     SetRuns(23);
@@ -69,6 +71,68 @@ TEST_F(CompleteMatchTest, BreakShowsTheFirstInningsAndTheTarget) {
     EXPECT_EQ(Count("Next_inning", "Inning_Complete"), 1);
     EXPECT_FALSE(ResultShown());
     rt.services().analytics.Clear();
+  }
+}
+
+// The first innings' last ball is bowled and ended before the break: the last
+// legal ball of the overs (counted at its release when the player bowls, as it is
+// prepared when he bats, when it still waits for the play button), and the
+// wicket, whose out signal plays to its cut-scene.
+TEST_F(CompleteMatchTest, BreakComesOnceTheLastBallIsOver) {
+  struct Case {
+    const char* name;
+    bool bats;
+    bool wicket;
+  };
+  const Case cases[] = {
+      {"player bowls the last ball", false, false},
+      {"player bats the last ball", true, false},
+      {"a wicket", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(StartAndPlayIntro({5, 2, 1, c.bats}));
+    BallControllerScript* ball = BallControllerScript::instance;
+    engine::Animator* umpire = Obj("Umpire").GetComponent<engine::Animator>();
+    gm->overs = c.wicket ? 0 : 1;
+    gm->BallInOver = c.wicket ? 2 : 5;
+    if (c.bats) {
+      // The computer's next delivery, prepared and counted.
+      gm->OnReset();
+      rt.RunSeconds(BreakWait(*gm) + 2);
+      EXPECT_FALSE(BreakShown()) << "the last ball waits to be played";
+      Tap("playbutton");
+    } else {
+      Tap("BowlButton");
+    }
+    EXPECT_EQ(gm->overs, c.wicket ? 0 : 2);
+    bool launched = false, outSignal = false, outCutScene = false;
+    int resets = 0;
+    // Only the reset clears it: each clearing is one reset.
+    GameManager::isBatPannelSwiped = true;
+    auto countReset = [&] {
+      if (GameManager::isBatPannelSwiped) return;
+      ++resets;
+      GameManager::isBatPannelSwiped = true;
+    };
+    const double released = rt.time().time;
+    while (!BreakShown() && rt.time().time - released < 25) {
+      if (c.wicket && ball->isBallThrown && !launched) gm->WicketFalls();
+      launched |= ball->isBallThrown;
+      outSignal |= umpire->GetBool("out");
+      outCutScene |= Shown("OutAnimationToPlay");
+      countReset();
+      rt.RunFrames(1);
+    }
+    // The break may come on the frame of the reset.
+    countReset();
+    ASSERT_TRUE(BreakShown());
+    EXPECT_TRUE(launched) << "the ball left the hand";
+    EXPECT_EQ(resets, 1) << "and ended";
+    EXPECT_EQ(outSignal, c.wicket);
+    EXPECT_EQ(outCutScene, c.wicket);
+    EXPECT_EQ(TextOf("userOversPlayedNextinningsText"), c.wicket ? "Overs: 0" : "Overs: 2");
+    EXPECT_EQ(TextOf("userWicketNextinningsTakenText"), c.wicket ? "Wickets: 1" : "Wickets: 0");
   }
 }
 

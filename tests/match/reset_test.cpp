@@ -165,25 +165,31 @@ TEST_P(MatchReset, AfterTheInningsLeavesFieldCamerasAndControls) {
 }
 
 struct FreeHitCase {
-  bool noBall, freeHit;
+  const char* name;
+  bool noBall, freeHit, released, wide;
   bool freeHitAfter;
   char16_t slotAfter;
 };
 
 // A no-ball makes the next ball a free hit, whose slot starts as a dot; the
-// free hit ends with the reset after it unless it was itself a no-ball.
-TEST_F(CricketScene, FreeHitLastsOneBallAfterEachNoBall) {
+// free hit ends with the reset after it has been bowled, unless it was itself
+// a no-ball or was called wide (bowled again, it is still a free hit).
+TEST_F(CricketScene, FreeHitLastsUntilOneHasBeenBowled) {
   const FreeHitCase cases[] = {
-      {true, true, true, u'.'},     // after a no-ball
-      {false, true, false, u'4'},   // after the free hit
-      {false, false, false, u'4'},  // after a legal ball
+      {"after a no-ball", true, true, true, false, true, u'.'},
+      {"after the free hit", false, true, true, false, false, u'4'},
+      {"after a wide free hit", false, true, true, true, true, u'.'},
+      {"before the free hit's release", false, true, false, false, true, u'.'},
+      {"after a legal ball", false, false, true, false, false, u'4'},
   };
   ASSERT_NO_FATAL_FAILURE(LoadAndStart(kMatchBowling));
   PlayIntro();
   for (const FreeHitCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "NoBall " << c.noBall << " FreeHit " << c.freeHit);
+    SCOPED_TRACE(c.name);
     GameManager::NoBall = c.noBall;
     GameManager::FreeHit = c.freeHit;
+    GameManager::ThrowButtonPressed = c.released;
+    GameManager::WideBall = c.wide;
     gm->PerBollScoreShow = u'4';
     gm->OnReset();
     EXPECT_FALSE(GameManager::NoBall);

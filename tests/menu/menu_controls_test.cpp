@@ -2,6 +2,8 @@
 // back from the match.
 #include "engine/audio.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "presentation/frame_rate_switch.h"
 #include "menu/menu_links.h"
 #include "menu/popup.h"
 #include "menu_fixture.h"
@@ -27,13 +29,34 @@ TEST_F(ControlsTest, VolumeSliderSetsTheMixersVolume) {
   rt.Step(engine::kFixedFrame);
   menu->SetVolume(-12);
   EXPECT_FLOAT_EQ(Volume(rt), -12);
+
+  // The menu entered again shows the level the mixer kept.
+  LoadMenu();
+  EXPECT_FLOAT_EQ(Obj("VolumeSlider").GetComponent<engine::Slider>()->value(), -12);
+  EXPECT_FLOAT_EQ(Volume(rt), -12);
+}
+
+TEST_F(ControlsTest, FrameRateOptionShowsTheReadoutAndSaysSo) {
+  ASSERT_FALSE(FrameRateSwitch::shown);
+  for (bool on : {true, false}) {
+    Tap("FrameRateButton");
+    EXPECT_EQ(Obj("FrameRateButtonLabel").GetComponent<engine::Text>()->text,
+              on ? "FPS: On" : "FPS: Off");
+    EXPECT_EQ(Shown("FrameRate"), on);
+  }
+  // The switch lasts into the next scene.
+  Tap("FrameRateButton");
+  LoadMenu();
+  rt.Step(engine::kFixedFrame);
+  EXPECT_TRUE(Shown("FrameRate"));
+  FrameRateSwitch::shown = false;
 }
 
 TEST_F(ControlsTest, QuitDialogRecordsEachAnswer) {
   Tap("ExitButton");
   EXPECT_EQ(LastEvent(), (engine::AnalyticsEvent{"OnExit", "MainMenu"}));
   EXPECT_TRUE(Shown("QuitDialog"));
-  Tap("NoButton");
+  Tap("QuitBackButton");
   EXPECT_EQ(LastEvent(), (engine::AnalyticsEvent{"OnExit", "No"}));
   EXPECT_FALSE(Shown("QuitDialog"));
   EXPECT_FALSE(rt.quitRequested());
@@ -105,7 +128,7 @@ TEST_F(ControlsTest, ButtonsClick) {
   Tap("NextDifficultyButton");
   const auto& plays = rt.services().audio.plays();
   ASSERT_EQ(plays.size(), 1u);
-  EXPECT_EQ(plays.back().clip, "button_click");
+  EXPECT_EQ(plays.back().clip, "click");
   EXPECT_EQ(plays.back().source, "ButtonClickSound");
 }
 

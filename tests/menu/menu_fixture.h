@@ -21,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "menu/main_menu.h"
 #include "menu/menu_components.h"
+#include "presentation/presentation_components.h"
 #include "toss_seed.h"
 
 namespace menu_test {
@@ -36,6 +37,7 @@ class MenuTest : public ::testing::Test {
         << "[[object]]\nname = \"MatchStandIn\"\n[[object]]\nname = \"Home\"\n"
            "[object.MiniGameIndex]\n";
     RegisterMenuComponents(rt.registry());
+    RegisterPresentationComponents(rt.registry());  // the frame-rate read-out
     rt.scenes().Register("MainMenu", 0, "scenes/MainMenu.toml");
     rt.scenes().Register("Cricket", 1, (dir_ / "Cricket.toml").string());
   }

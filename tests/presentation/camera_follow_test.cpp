@@ -83,7 +83,7 @@ TEST_F(CameraTest, BallStruckMidZoomStartsTheFollowFromWhereTheCameraIs) {
 }
 
 TEST_F(CameraTest, AfterTheFollowBlendTheCameraSitsExactlyAtTheOffsetFromTheMovingBall) {
-  // Struck out to the right, beyond the band: the offset takes the outer side.
+  // Struck out to the right, beyond the band: the offset keeps its side.
   Vec3 ball{4, 1, 18};
   const Vec3 velocity{3, 0.5f, 6};
   PutBall(ball);
@@ -98,10 +98,10 @@ TEST_F(CameraTest, AfterTheFollowBlendTheCameraSitsExactlyAtTheOffsetFromTheMovi
   Fly(59);
   EXPECT_NE(CameraAt(), FollowTarget(ball, kOffset, 3));
   Fly(1);  // one second at afterHitInterpolationInterval 1
-  EXPECT_EQ(CameraAt(), (Vec3{ball.x + 2, ball.y + 1, ball.z - 4}));
+  EXPECT_EQ(CameraAt(), (Vec3{ball.x - 2, ball.y + 1, ball.z - 4}));
   for (int i = 0; i < 3; ++i) {
     Fly(20);
-    EXPECT_EQ(CameraAt(), (Vec3{ball.x + 2, ball.y + 1, ball.z - 4}));
+    EXPECT_EQ(CameraAt(), (Vec3{ball.x - 2, ball.y + 1, ball.z - 4}));
   }
 }
 
@@ -139,6 +139,7 @@ TEST_F(CameraTest, SwitchingFollowOffLeavesTheCameraWhereItIs) {
 struct FollowCase {
   const char* what;
   Vec3 ball;
+  float band;
   Vec3 target;
 };
 
@@ -149,17 +150,35 @@ void PrintTo(const FollowCase& c, std::ostream* os) {
 class FollowTargetSide : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(FollowTargetSide, OffsetSideAndHeightAndDistanceBehindTheBall) {
-  EXPECT_EQ(FollowTarget(GetParam().ball, kOffset, 3), GetParam().target);
+  EXPECT_EQ(FollowTarget(GetParam().ball, kOffset, GetParam().band), GetParam().target);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    BandOf3, FollowTargetSide,
-    ::testing::Values(FollowCase{"far left", {-5, 0.5f, 30}, {-7, 1.5f, 26}},
-                      FollowCase{"far right, mirrored", {5, 0.5f, 30}, {7, 1.5f, 26}},
-                      FollowCase{"on the pitch", {0, 0, 20}, {-2, 1, 16}},
-                      FollowCase{"on the right edge of the band", {3, 0, 20}, {1, 1, 16}},
-                      FollowCase{"just past the right edge", {3.5f, 0, 20}, {5.5f, 1, 16}},
-                      FollowCase{"on the left edge of the band", {-3, 0, 20}, {-5, 1, 16}}));
+    Bands, FollowTargetSide,
+    ::testing::Values(FollowCase{"far left", {-5, 0.5f, 30}, 3, {-7, 1.5f, 26}},
+                      FollowCase{"far right: the same side", {5, 0.5f, 30}, 3, {3, 1.5f, 26}},
+                      FollowCase{"on the pitch", {0, 0, 20}, 3, {-2, 1, 16}},
+                      FollowCase{"just past the right edge", {3.5f, 0, 20}, 3, {1.5f, 1, 16}},
+                      FollowCase{"inside a negative band", {0, 0, 20}, -3, {2, 1, 16}},
+                      FollowCase{"outside a negative band", {4, 0, 20}, -3, {2, 1, 16}}));
+
+// Across the whole field, with any band a scene gives (0 or more), the follow
+// target moves no further than the ball does: the camera never cuts across
+// as the ball crosses a line. (A negative band flips the side at its edges,
+// as the rule for it says.)
+TEST(FollowTargetPath, MovesNoFurtherThanTheBall) {
+  for (float band : {3.0f, 0.0f, 10.0f}) {
+    const Vec3 step{0.01f, 0, 0.002f};
+    Vec3 ball{-40, 1, 10};
+    Vec3 last = FollowTarget(ball, kOffset, band);
+    for (int i = 0; i < 8000; ++i) {
+      ball += step;
+      Vec3 now = FollowTarget(ball, kOffset, band);
+      ASSERT_LE((now - last).Length(), step.Length() + 1e-4f) << "band " << band << ", x " << ball.x;
+      last = now;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace presentation_test

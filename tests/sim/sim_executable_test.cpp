@@ -2,6 +2,10 @@
 // same bytes from two runs with the same flags.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "command_run.h"
@@ -29,7 +33,7 @@ TEST(SimExecutable, HelpListsTheFlags) {
   SimRun r = Sim("--help");
   EXPECT_EQ(r.status, 0);
   for (const char* flag : {"--mode", "--overs", "--difficulty", "--role", "--seed", "--matches",
-                           "--bot-skill", "--json", "--max-seconds", "--assets"}) {
+                           "--bot-skill", "--json", "--max-seconds", "--svg", "--assets"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -64,6 +68,60 @@ TEST(SimExecutable, ASceneValueThatDoesNotFitStopsWithStatusTwoAndNamesIt) {
   SimRun tuned = Sim("--mode 3 --seed 5 --set GameManager/GameManager.MaxTargetScore=400");
   EXPECT_EQ(tuned.status, 0) << tuned.output;
   EXPECT_NE(tuned.output, Sim("--mode 3 --seed 5").output);
+}
+
+TEST(SimExecutable, DrawsTheChartsIntoTheSvgFileOrSaysWhyItCannot) {
+  const std::string path = ::testing::TempDir() + "owc-sim-charts.svg";
+  std::remove(path.c_str());
+  SimRun drawn = Sim("--seed 5 --svg " + path);
+  EXPECT_EQ(drawn.status, 0) << drawn.output;
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  char head[5] = {};
+  EXPECT_EQ(std::fread(head, 1, 4, f), 4u);
+  std::fclose(f);
+  EXPECT_STREQ(head, "<svg");
+  std::remove(path.c_str());
+
+  SimRun refused = Sim("--seed 5 --svg /no/such/folder/charts.svg", true);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_NE(refused.output.find("cannot write /no/such/folder/charts.svg"), std::string::npos)
+      << refused.output;
+  EXPECT_EQ(refused.output.find("Innings 1"), std::string::npos) << "no match is played";
+}
+
+}  // namespace
+
+namespace {
+
+// A folder's record book grows by the matches --record played, and --records
+// prints it without playing.
+TEST(SimExecutable, RecordKeepsTheMatchesAndRecordsPrintsTheirBook) {
+  char pattern[] = "/tmp/owc-sim-records-XXXXXX";
+  const std::string dir = mkdtemp(pattern);
+  SimRun played = Sim("--mode 3 --matches 2 --seed 3 --record " + dir);
+  ASSERT_EQ(played.status, 0) << played.output;
+  // Recording changes nothing in what the run prints.
+  EXPECT_EQ(played.output, Sim("--mode 3 --matches 2 --seed 3").output);
+  ASSERT_EQ(Sim("--mode 0 --record " + dir).status, 0);
+
+  SimRun json = Sim("--records " + dir + " --json");
+  EXPECT_EQ(json.status, 0);
+  EXPECT_NE(json.output.find("\"matches\": 2,"), std::string::npos) << json.output;
+  EXPECT_NE(json.output.find("\"seed\": 4,"), std::string::npos) << json.output;
+  SimRun text = Sim("--records " + dir);
+  EXPECT_EQ(text.status, 0);
+  EXPECT_NE(text.output.find("Chase, Medium"), std::string::npos) << text.output;
+  EXPECT_EQ(text.output.find("Innings 1"), std::string::npos) << "nothing was played";
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SimExecutable, RecordFlagsThatCannotBeMetAreRefused) {
+  for (const char* args : {"--records /no/such/folder", "--records /tmp --record /tmp"}) {
+    SimRun r = Sim(args, true);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_NE(r.output.find("onewicket-sim:"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace

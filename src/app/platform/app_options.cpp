@@ -91,6 +91,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   cli.add_option("--scene-file", o->sceneFile, "Scene file to register under --scene's name")
       ->check(CLI::ExistingFile);
   cli.add_option("--assets", o->assetsDir, "Assets folder (scenes/ inside)");
+  cli.add_option("--data-dir", o->dataDir,
+                 "Folder of the match history and preferences (default: the user's data folder)");
   cli.add_option("--screenshot", o->screenshot,
                  "Render offscreen after --seconds of play, write this PNG and exit");
   cli.add_option("--seconds", o->seconds, "Seconds of play before the screenshot")
@@ -102,6 +104,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   cli.add_flag("--fullscreen", o->fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--mute", o->mute, "No sound");
   cli.add_flag("--verbose", o->verbose, "Echo the game's debug log lines");
+  cli.add_flag("--frame-rate", o->frameRate, "Show the frame-rate read-out (F3 toggles it)");
+  cli.add_flag("--show-colliders", o->showColliders, "Draw the physics shapes (debugging)");
 
   const char* group = "Match settings (start in the match, skipping the menu)";
   auto* modeOpt =

@@ -31,6 +31,9 @@ struct AppOptions {
   std::string scene;      // empty: "MainMenu", or "Cricket" with a preset
   std::string sceneFile;  // registers `scene` (or the file's stem) to this file
   std::string assetsDir;
+  // The folder of the match history and preferences; empty: the user's data
+  // folder, or nothing kept for a screenshot.
+  std::string dataDir;
   std::string screenshot;  // render offscreen, write this PNG and exit
   float seconds = 3;       // of play before the screenshot, in 1/60 s frames
   int width = 1280, height = 720;
@@ -40,6 +43,8 @@ struct AppOptions {
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
+  bool showColliders = false;  // draw the physics shapes over the scene
+  bool frameRate = false;      // show the frame-rate read-out (F3 toggles it)
 
   std::string SceneName() const;
 };

@@ -161,6 +161,12 @@ const ClipInfo& InfoOf(ClipId id) {
   return kInfos[size_t(id)];
 }
 
+std::vector<std::string_view> ClipNames() {
+  std::vector<std::string_view> out;
+  for (const ClipName& n : kNames) out.push_back(n.name);
+  return out;
+}
+
 const ClipInfo* FindClip(std::string_view name) {
   for (const ClipName& n : kNames) {
     if (n.name == name) return &InfoOf(n.id);

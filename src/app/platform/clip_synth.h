@@ -26,6 +26,8 @@ struct ClipInfo {
 const ClipInfo& InfoOf(ClipId id);
 // Null for a name no clip answers to.
 const ClipInfo* FindClip(std::string_view name);
+// Every name a clip answers to.
+std::vector<std::string_view> ClipNames();
 
 // Mono 16-bit samples, deterministic for a given rate.
 std::vector<int16_t> SynthesiseClip(ClipId id, int sampleRate);

@@ -26,6 +26,8 @@ struct DrawResources {
   std::function<gfx::TextureId(std::string_view)> texture, sprite;
   // Told about what cannot be drawn (an unknown mesh name); may repeat.
   std::function<void(const std::string&)> warn;
+  // A debugging view: every collider drawn as its shape over the scene.
+  bool showColliders = false;
 
   gfx::MeshId shape(gfx::MeshKind kind) const { return shapes[size_t(kind)]; }
   // No ids (nothing drawn) without a maker.

@@ -6,22 +6,31 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
+#include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
+#include "app/platform/replay_frame.h"
 #include "app/platform/scene_renderer.h"
+#include "app/platform/screen_shape.h"
 #include "app/platform/screenshot.h"
 #include "app/platform/scripted_taps.h"
 #include "app/platform/sdl_input.h"
 #include "app/platform/sound_player.h"
+#include "app/store/match_keeper.h"
+#include "app/store/match_recorder.h"
+#include "app/store/menu_plug.h"
 #include "app/window/context.h"
 #include "app/window/png.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/services.h"
+#include "presentation/frame_rate_switch.h"
 
 namespace app {
 
@@ -42,12 +51,40 @@ engine::Vec2 ToVec(gfx::Size s) {
 // sources stop through the player), then the player, the drawing and last
 // the GL context they live in.
 struct Game {
+  // The store outlives the runtime whose menu and match call it.
+  std::unique_ptr<store::MatchKeeper> keeper;
+  std::unique_ptr<store::MatchRecorder> recorder;
   std::unique_ptr<gfx::GlContext> context;
   std::unique_ptr<SceneRenderer> drawing;
   std::unique_ptr<SoundPlayer> sound;
   CrowdMood crowd;
   std::unique_ptr<engine::Runtime> runtime;
 };
+
+// $XDG_DATA_HOME/onewicket, else SDL's folder for the app's own files
+// (on Linux ~/.local/share/onewicket); empty when there is none.
+std::string DataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && xdg[0] == '/') return (std::filesystem::path(xdg) / "onewicket").string();
+  char* pref = SDL_GetPrefPath("", "onewicket");
+  if (!pref) return {};
+  std::string folder = pref;
+  SDL_free(pref);
+  return folder;
+}
+
+// Opened once at start-up; a screenshot keeps nothing unless given a folder.
+void OpenStore(const AppOptions& o, Game& g) {
+  std::string folder = o.dataDir;
+  if (folder.empty() && o.screenshot.empty()) folder = DataFolder();
+  if (folder.empty()) {
+    g.keeper = std::make_unique<store::MatchKeeper>(store::Store::InMemory(), std::cerr);
+  } else {
+    g.keeper = std::make_unique<store::MatchKeeper>(folder, std::cerr);
+  }
+  g.recorder = std::make_unique<store::MatchRecorder>(*g.keeper, o.seed);
+  store::PlugIntoMenu(*g.keeper);
+}
 
 int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) {
   const bool offscreen = !o.screenshot.empty();
@@ -78,6 +115,9 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
     return 1;
   }
   if (!fontWarning.empty()) Say(fontWarning);
+  OpenStore(o, g);
+  g.drawing->ShowColliders(o.showColliders);
+  FrameRateSwitch::shown = o.frameRate;
 
   engine::RuntimeConfig rc;
   rc.assetsDir = assets;
@@ -89,7 +129,9 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   g.runtime = std::make_unique<engine::Runtime>(rc);
   engine::Runtime& rt = *g.runtime;
   rt.log().echo = o.verbose;
+  rt.assetNames() = PlatformAssetNames();
   if (registerGame) registerGame(rt);
+  AskForReplays();
   const std::string scene = o.SceneName();
   if (!o.sceneFile.empty())
     rt.scenes().Register(scene, kSceneFileIndex, std::filesystem::absolute(o.sceneFile).string());
@@ -133,6 +175,7 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   for (int f = 0; f < frames && !rt.quitRequested(); ++f) {
     taps.Feed(rt, float(f) * engine::kFixedFrame);
     rt.Step(engine::kFixedFrame);
+    g.recorder->AfterFrame(rt);
   }
   std::string error;
   Screenshot shot;
@@ -164,11 +207,14 @@ int RunWindow(Game& g) {
         case WindowAction::kQuit:
           running = false;
           break;
-        case WindowAction::kTogglePause:
-          TogglePause(rt);
+        case WindowAction::kBack:
+          PressBack(rt);
           break;
         case WindowAction::kToggleFullscreen:
           ctx.ToggleFullscreen();
+          break;
+        case WindowAction::kToggleFrameRate:
+          FrameRateSwitch::shown = !FrameRateSwitch::shown;
           break;
         case WindowAction::kResized:
           geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
@@ -184,7 +230,13 @@ int RunWindow(Game& g) {
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / ticksPerSecond);
     last = now;
-    rt.Step(dt);  // the engine clamps a stalled frame
+    // Held upright the screen asks to be turned, and the game waits for it.
+    if (AsksToBeTurned(geometry.drawable)) {
+      rt.input().Reset();
+    } else {
+      rt.Step(dt);  // the engine clamps a stalled frame
+      g.recorder->AfterFrame(rt);
+    }
 
     if (visible) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -213,6 +265,7 @@ int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
     status = Prepare(options, registerGame, game);
     if (status < 0)
       status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+    store::UnplugFromMenu();
   }
   // SDL keeps a few things for the whole process until it is told to go.
   SDL_Quit();

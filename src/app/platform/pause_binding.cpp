@@ -9,6 +9,8 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/ui/button.h"
+#include "engine/ui/raycast.h"
+#include "engine/ui/screen_rect.h"
 
 namespace app {
 
@@ -22,9 +24,18 @@ bool NameContains(const std::string& name, std::string_view word) {
   return it != name.end();
 }
 
-bool PressNamedButton(engine::Scene& scene, std::string_view word) {
-  for (engine::Button* b : scene.FindObjectsOfType<engine::Button>()) {
-    if (b->enabled && b->interactable && NameContains(b->gameObject().name(), word)) {
+// Whether a finger on the control's centre would land on it.
+bool Reachable(engine::Runtime& rt, const engine::Button& b) {
+  const engine::GameObject& o = b.gameObject();
+  const engine::GameObject* top =
+      engine::Raycast(rt.scene(), rt.screenSize(), engine::ScreenCenter(o));
+  return top && (top == &o || top->transform().IsChildOf(o.transform()));
+}
+
+bool PressNamedButton(engine::Runtime& rt, std::string_view word) {
+  for (engine::Button* b : rt.scene().FindObjectsOfType<engine::Button>()) {
+    if (b->isActiveAndEnabled() && b->interactable && NameContains(b->gameObject().name(), word) &&
+        Reachable(rt, *b)) {
       b->Press();
       return true;
     }
@@ -50,12 +61,17 @@ bool CallOperation(engine::Runtime& rt, std::string_view operation) {
 
 }  // namespace
 
-PauseRoute TogglePause(engine::Runtime& rt) {
-  bool paused = rt.time().timeScale == 0;
-  if (PressNamedButton(rt.scene(), paused ? "Resume" : "Pause")) return PauseRoute::kButton;
-  if (CallOperation(rt, paused ? "ResumeButton" : "PauseButton")) return PauseRoute::kOperation;
-  rt.time().timeScale = paused ? 1.0f : 0.0f;
-  return PauseRoute::kTimeScale;
+BackRoute PressBack(engine::Runtime& rt) {
+  if (rt.time().timeScale == 0) {
+    if (PressNamedButton(rt, "Resume")) return BackRoute::kButton;
+    if (CallOperation(rt, "ResumeButton")) return BackRoute::kOperation;
+    rt.time().timeScale = 1;
+    return BackRoute::kTimeScale;
+  }
+  for (std::string_view word : {"Back", "Pause", "Exit"})
+    if (PressNamedButton(rt, word)) return BackRoute::kButton;
+  if (CallOperation(rt, "PauseButton")) return BackRoute::kOperation;
+  return BackRoute::kNothing;
 }
 
 }  // namespace app

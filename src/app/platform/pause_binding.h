@@ -1,12 +1,19 @@
-// Esc (and a phone's back key) pauses and resumes the match the way the
-// scene does it: the scene's own control is pressed when there is one, so
-// its pause panel shows as a tap would show it.
+// Esc (and a phone's back key) does what the screen offers, through the
+// scene's own controls, so panels show and hide as a tap would do it. Only
+// a control a finger could reach counts: shown, enabled, interactable and on
+// top at its centre (a dialog's buttons, not those under the dialog).
 //
-//  1. the first shown, enabled, interactable Button whose object's name
-//     contains "Pause" while running, or "Resume" while paused (time scale 0);
-//  2. else the first shown component with a PauseButton / ResumeButton
-//     operation is called;
-//  3. else the time scale is set to 0 / 1.
+//  while paused (time scale 0): the "Resume" button, else a shown
+//  component's ResumeButton operation, else the time scale goes back to 1;
+//  a paused screen never stays frozen.
+//
+//  otherwise the first of: the "Back" button (closes a panel or steps back
+//  through the menu), the "Pause" button, the "Exit" button (the menu's
+//  first screen, which asks before quitting), a shown component's
+//  PauseButton operation. With none of these (a dialog that closes itself,
+//  a loading screen) the key does nothing.
+//
+// Names are matched as words inside the object's name, ignoring case.
 #pragma once
 
 namespace engine {
@@ -15,8 +22,8 @@ class Runtime;
 
 namespace app {
 
-enum class PauseRoute { kButton, kOperation, kTimeScale };
+enum class BackRoute { kButton, kOperation, kTimeScale, kNothing };
 
-PauseRoute TogglePause(engine::Runtime& runtime);
+BackRoute PressBack(engine::Runtime& runtime);
 
 }  // namespace app

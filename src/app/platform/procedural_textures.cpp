@@ -102,6 +102,88 @@ bool InCircle(float u, float v) {
   return (u - 0.5f) * (u - 0.5f) + (v - 0.5f) * (v - 0.5f) <= 0.25f;
 }
 
+// A rounded plate over the whole icon, or only its rim: a toggle on and off.
+bool InPlate(float u, float v, float inset) {
+  const float r = 0.2f;
+  float dx = std::max(std::fabs(u - 0.5f) - (0.5f - inset - r), 0.0f);
+  float dy = std::max(std::fabs(v - 0.5f) - (0.5f - inset - r), 0.0f);
+  return dx * dx + dy * dy <= r * r;
+}
+
+bool InRim(float u, float v) {
+  return InPlate(u, v, 0) && !InPlate(u, v, 0.09f);
+}
+
+// A thinner rim, to frame a chosen button without covering its text.
+bool InFrame(float u, float v) {
+  return InPlate(u, v, 0) && !InPlate(u, v, 0.04f);
+}
+
+// An arrow up the icon (v runs down), turned by `degrees` to the right:
+// the path of a delivery after pitching.
+bool InArrow(float u, float v, float degrees) {
+  float a = degrees * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+  float x = u - 0.5f, y = v - 0.5f;
+  float ru = 0.5f + c * x + s * y, rv = 0.5f - s * x + c * y;
+  bool shaft = std::fabs(ru - 0.5f) < 0.08f && rv > 0.4f && rv < 0.88f;
+  return shaft || InTriangle(ru, rv, 0.5f, 0.1f, 0.24f, 0.44f, 0.76f, 0.44f);
+}
+
+// A stadium seen from the stands: sky, the far stands and their boards, the
+// striped outfield and the pitch narrowing away. Behind the menu.
+Image Stadium() {
+  const int w = 512, h = 256;
+  Image img(w, h);
+  for (int y = 0; y < h; ++y) {
+    float v = float(y) / h;
+    for (int x = 0; x < w; ++x) {
+      float u = float(x) / w;
+      Color c;
+      if (v < 0.28f) {
+        c = {0.35f + 0.3f * v, 0.55f + 0.3f * v, 0.85f};
+      } else if (v < 0.5f) {
+        float n = gfx::ValueNoise(x / 2.0f, y / 2.0f, 5);
+        c = n > 0.72f ? Color{0.9f * n, 0.3f + 0.5f * u, 0.35f + 0.4f * (1 - u)}
+                      : Color{0.28f + 0.1f * n, 0.3f + 0.1f * n, 0.34f + 0.1f * n};
+      } else if (v < 0.53f) {
+        c = (x / 40) % 2 ? Color{0.85f, 0.2f, 0.15f} : Color{0.95f, 0.8f, 0.2f};
+      } else {
+        // Mowing stripes converge on the far end; the pitch is a trapezoid.
+        float depth = (v - 0.53f) / 0.47f;
+        float across = (u - 0.5f) / (0.15f + 0.85f * depth);
+        bool stripe = int(std::floor(across * 8 + 100)) % 2 == 0;
+        c = stripe ? Color{0.22f, 0.55f, 0.22f} : Color{0.27f, 0.62f, 0.26f};
+        if (std::fabs(u - 0.5f) < 0.02f + 0.08f * depth) c = {0.82f, 0.72f, 0.5f};
+      }
+      img.Set(x, y, ToRgba8(c));
+    }
+  }
+  return img;
+}
+
+// Three stumps and their bails.
+bool InStumps(float u, float v) {
+  for (float x : {0.3f, 0.5f, 0.7f})
+    if (std::fabs(u - x) < 0.055f && v > 0.22f && v < 0.9f) return true;
+  return v > 0.12f && v < 0.18f && u > 0.24f && u < 0.76f;
+}
+
+// A bat standing on its toe, handle up.
+bool InBat(float u, float v) {
+  bool blade = std::fabs(u - 0.5f) < 0.14f && v > 0.36f && v < 0.92f;
+  bool handle = std::fabs(u - 0.5f) < 0.05f && v > 0.08f && v < 0.38f;
+  return blade || handle;
+}
+
+// A cup on a stem and a foot.
+bool InTrophy(float u, float v) {
+  float dx = u - 0.5f, dy = v - 0.3f;
+  bool cup = v < 0.3f ? v > 0.1f && std::fabs(dx) < 0.3f : dx * dx + dy * dy < 0.09f;
+  bool stem = std::fabs(dx) < 0.06f && v > 0.55f && v < 0.8f;
+  bool foot = std::fabs(dx) < 0.22f && v > 0.8f && v < 0.9f;
+  return cup || stem || foot;
+}
+
 struct Painter {
   std::string_view name;
   bool icon;
@@ -137,6 +219,22 @@ const Painter kPainters[] = {
      [] {
        return Icon(
            [](float u, float v) { return InTriangle(u, v, 0.7f, 0.2f, 0.7f, 0.8f, 0.25f, 0.5f); });
+     }},
+    {"stadium", false, Stadium},
+    {"frame", true, [] { return Icon(InFrame); }},
+    {"stumps", true, [] { return Icon(InStumps); }},
+    {"bat", true, [] { return Icon(InBat); }},
+    {"trophy", true, [] { return Icon(InTrophy); }},
+    {"loft_on", true, [] { return Icon([](float u, float v) { return InPlate(u, v, 0); }); }},
+    {"loft_off", true, [] { return Icon(InRim); }},
+    {"arrow_straight", true, [] { return Icon([](float u, float v) { return InArrow(u, v, 0); }); }},
+    {"arrow_leg_spin", true,
+     [] {
+       return Icon([](float u, float v) { return InArrow(u, v, 30); });
+     }},
+    {"arrow_off_spin", true,
+     [] {
+       return Icon([](float u, float v) { return InArrow(u, v, -30); });
      }},
     {"arrow_right", true,
      [] {

@@ -4,7 +4,11 @@
 //
 //   surfaces: "grass", "pitch", "crowd" (the 2 x 4 flip-book sheet), "ball",
 //             "wood", "checker", "stripes", "concrete"
-//   icons:    "circle", "pause", "play", "arrow_left", "arrow_right"
+//   icons:    "circle", "pause", "play", "arrow_left", "arrow_right",
+//             "loft_on" and "loft_off" (a rounded plate, its rim),
+//             "arrow_straight", "arrow_leg_spin", "arrow_off_spin" (a ball
+//             type's path), "frame" (a rim: chosen), "stumps", "bat", "trophy"
+//   pictures: "stadium" (the menu's backdrop)
 #pragma once
 
 #include <span>

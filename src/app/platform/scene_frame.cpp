@@ -6,6 +6,7 @@
 #include "app/platform/figure_from_object.h"
 #include "app/platform/mesh_names.h"
 #include "engine/object.h"
+#include "engine/physics_components.h"
 #include "engine/render_model.h"
 #include "engine/scene.h"
 
@@ -44,9 +45,14 @@ void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
   for (size_t i = first; i < out.size(); ++i) out[i].model = place * out[i].model;
 }
 
-void AppendTrails(engine::Scene& scene, std::vector<gfx::Trail>& out) {
+bool LeftOut(const engine::GameObject& o, std::span<const engine::GameObject* const> leaveOut) {
+  return std::ranges::find(leaveOut, &o) != leaveOut.end();
+}
+
+void AppendTrails(engine::Scene& scene, std::span<const engine::GameObject* const> leaveOut,
+                  std::vector<gfx::Trail>& out) {
   for (const auto* trail : scene.FindObjectsOfType<engine::TrailRenderer>()) {
-    if (!trail->enabled) continue;
+    if (!trail->enabled || LeftOut(trail->gameObject(), leaveOut)) continue;
     gfx::Trail t;
     t.width = trail->width;
     t.color = trail->color;
@@ -55,6 +61,38 @@ void AppendTrails(engine::Scene& scene, std::vector<gfx::Trail>& out) {
     Vec3 now = trail->transform().position();
     if (t.points.empty() || t.points.back() != now) t.points.push_back(now);
     if (t.points.size() >= 2) out.push_back(std::move(t));
+  }
+}
+
+// Colliders are physics, not pictures: drawn only when asked, see-through.
+constexpr engine::Color kColliderColor{1.0f, 0.1f, 0.8f, 0.45f};
+
+void AppendColliders(engine::Scene& scene, const DrawResources& res,
+                     std::vector<gfx::DrawItem>& out) {
+  for (const auto* c : scene.FindObjectsOfType<engine::Collider>()) {
+    if (!c->isActiveAndEnabled()) continue;
+    const engine::Transform& t = c->transform();
+    Vec3 s = t.lossyScale();
+    gfx::MeshKind kind = gfx::MeshKind::kBox;
+    Vec3 size = c->size;
+    if (c->shape == "sphere") {
+      kind = gfx::MeshKind::kSphere;
+      size = Vec3::One() * (2 * c->radius);
+    } else if (c->shape == "capsule" || c->shape == "cylinder") {
+      bool capsule = c->shape == "capsule";
+      kind = capsule ? gfx::MeshKind::kCapsule : gfx::MeshKind::kCylinder;
+      // The capsule mesh is twice as tall as it is wide.
+      size = {2 * c->radius, capsule ? c->height / 2 : c->height, 2 * c->radius};
+    } else if (c->shape == "plane") {
+      continue;  // the ground itself
+    }
+    gfx::DrawItem d;
+    d.mesh = res.shape(kind);
+    Vec3 centre = t.TransformPoint(c->center);
+    d.model = gfx::Mat4::TRS(centre, t.rotation(), {size.x * s.x, size.y * s.y, size.z * s.z});
+    d.material.color = kColliderColor;
+    d.material.unlit = true;
+    out.push_back(d);
   }
 }
 
@@ -91,7 +129,8 @@ gfx::GroundOptions GroundStumps(const engine::Scene& scene, Vec3 groundOrigin) {
   return options;
 }
 
-SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time) {
+SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time,
+                           std::span<const engine::GameObject* const> leaveOut) {
   SceneFrame out;
   gfx::Frame& frame = out.frame;
   if (engine::Camera* cam = engine::MainCamera(scene)) {
@@ -105,6 +144,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
   for (const auto* r : scene.FindObjectsOfType<engine::MeshRenderer>()) {
     if (!r->enabled) continue;
     const engine::GameObject& o = r->gameObject();
+    if (!leaveOut.empty() && LeftOut(o, leaveOut)) continue;
     const engine::Transform& t = o.transform();
     MeshSpec mesh = ParseMeshName(r->mesh);
     switch (mesh.kind) {
@@ -136,7 +176,8 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
         break;
     }
   }
-  AppendTrails(scene, frame.trails);
+  AppendTrails(scene, leaveOut, frame.trails);
+  if (res.showColliders) AppendColliders(scene, res, frame.items);
   return out;
 }
 

@@ -10,10 +10,13 @@
 // ball knocks over are drawn where the physics put them.
 #pragma once
 
+#include <span>
+
 #include "app/platform/draw_resources.h"
 #include "app/window/frame.h"
 
 namespace engine {
+class GameObject;
 class Scene;
 struct Material;
 }  // namespace engine
@@ -25,10 +28,14 @@ struct SceneFrame {
   bool hasCamera = false;  // without one there is nothing 3D to show
   bool ground = false;     // the stadium is in view
   int figures = 0;
+  // When set, the interface shows this root canvas alone (the replay's).
+  const engine::GameObject* onlyCanvas = nullptr;
 };
 
-// `time` (seconds) drives the ground's crowd flip-book.
-SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& resources, float time);
+// `time` (seconds) drives the ground's crowd flip-book. Objects in `leaveOut`
+// (the replay's figures and ball, drawn from their recording) are not drawn.
+SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& resources, float time,
+                           std::span<const engine::GameObject* const> leaveOut = {});
 
 // Whether the scene's frame has 3D edges to smooth: a main camera and an
 // enabled mesh or trail renderer. (A menu's camera alone shows only sky.)

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 
+#include "app/platform/replay_frame.h"
 #include "app/platform/scene_frame.h"
+#include "app/platform/screen_shape.h"
 #include "app/platform/ui_frame.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -47,7 +49,16 @@ bool SceneRenderer::Init(std::string* error, std::string* fontWarning) {
 gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height, float time,
                                      int originY) {
   gfx::RenderStats stats;
-  SceneFrame built = BuildSceneFrame(scene, resources_, time);
+  if (AsksToBeTurned({float(width), float(height)})) {
+    glViewport(0, originY, width, height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    showedGround_ = false;
+    return ui_.Render(TurnPhoneScreen({float(width), float(height)}), renderer_, float(width),
+                      float(height), 1, originY);
+  }
+  SceneFrame built;
+  if (!BuildReplayFrame(scene, resources_, time, &built))
+    built = BuildSceneFrame(scene, resources_, time);
   showedGround_ = built.hasCamera && built.ground;
   if (built.hasCamera) {
     stats += renderer_.Render(built.frame, width, height, originY);
@@ -56,8 +67,9 @@ gfx::RenderStats SceneRenderer::Draw(engine::Scene& scene, int width, int height
     glClearColor(kBackdrop[0], kBackdrop[1], kBackdrop[2], 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  auto ui = BuildSceneUi(scene, {float(width), float(height)}, resources_);
+  auto ui = BuildSceneUi(scene, {float(width), float(height)}, resources_, built.onlyCanvas);
 #if OWC_HAS_IMMEDIATE_GUI
+  AppendGuiShapes(scene.runtime().gui().shapes(), ui);
   AppendGuiLabels(scene.runtime().gui().labels(), ui);
 #endif
   stats += ui_.Render(ui, renderer_, float(width), float(height), 1, originY);

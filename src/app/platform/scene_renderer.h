@@ -37,6 +37,8 @@ class SceneRenderer {
   // Whether a frame has needed the stadium yet (it is made then).
   bool groundMade() const { return ground_.has_value(); }
   const DrawResources& resources() const { return resources_; }
+  // Draw the colliders too (a debugging view).
+  void ShowColliders(bool on) { resources_.showColliders = on; }
   gfx::Renderer& renderer() { return renderer_; }
 
   // Each distinct problem is reported once; stderr by default.

@@ -63,8 +63,9 @@ WindowAction FeedEvent(const SDL_Event& e, const InputGeometry& g, engine::Input
       if (e.key.repeat) return WindowAction::kNone;
       input.Key(e.key.keysym.sym);
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-        return WindowAction::kTogglePause;
+        return WindowAction::kBack;
       if (e.key.keysym.sym == SDLK_F11) return WindowAction::kToggleFullscreen;
+      if (e.key.keysym.sym == SDLK_F3) return WindowAction::kToggleFrameRate;
       return WindowAction::kNone;
     default:
       return WindowAction::kNone;

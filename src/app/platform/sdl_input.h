@@ -30,7 +30,7 @@ engine::Vec2 MouseToPixels(float x, float y, const InputGeometry& g);
 int EngineMouseButton(int sdlButton);
 
 // What the event asks of the window itself, beyond the input it fed.
-enum class WindowAction { kNone, kQuit, kTogglePause, kToggleFullscreen, kResized };
+enum class WindowAction { kNone, kQuit, kBack, kToggleFullscreen, kToggleFrameRate, kResized };
 
 WindowAction FeedEvent(const SDL_Event& event, const InputGeometry& geometry, engine::Input& input);
 

@@ -144,10 +144,13 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
 }
 
 std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, Vec2 screen,
-                                           const DrawResources& resources) {
+                                           const DrawResources& resources,
+                                           const engine::GameObject* onlyCanvas) {
   UiWalk walk{screen, engine::CanvasScale(screen), resources, {}};
-  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene))
+  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene)) {
+    if (onlyCanvas && &c->gameObject() != onlyCanvas) continue;
     walk.Visit(c->gameObject(), {{0, 0}, screen});
+  }
   return std::move(walk.out);
 }
 
@@ -156,8 +159,33 @@ void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
                      std::vector<gfx::UiPrimitive>& out) {
   for (const engine::GuiLabelItem& l : labels) {
     if (l.text.empty() || l.color.a <= 0) continue;
-    out.push_back(PlaceText(l.text, float(l.fontSize), l.color, l.alignment, l.rect.x, l.rect.y,
-                            l.rect.width, l.rect.height));
+    // Fitted to the rect's height, as a label clips there.
+    float size = float(l.fontSize);
+    if (l.rect.height > 0) size = std::min(size, l.rect.height);
+    out.push_back(PlaceText(l.text, size, l.color, l.alignment, l.rect.x, l.rect.y, l.rect.width,
+                            l.rect.height));
+  }
+}
+
+void AppendGuiShapes(std::span<const engine::GuiShapeItem> shapes,
+                     std::vector<gfx::UiPrimitive>& out) {
+  using Kind = engine::GuiShapeItem::Kind;
+  for (const engine::GuiShapeItem& s : shapes) {
+    if (s.color.a <= 0) continue;
+    switch (s.kind) {
+      case Kind::Line:
+        out.push_back(gfx::UiLine{s.a.x, s.a.y, s.b.x, s.b.y, s.width, s.color});
+        break;
+      case Kind::Box:
+        out.push_back(gfx::UiRect{s.a.x, s.a.y, s.b.x, s.b.y, s.color, 0});
+        break;
+      case Kind::Disc:
+        out.push_back(gfx::UiCircle{s.a.x, s.a.y, s.b.x, s.color, 0});
+        break;
+      case Kind::Ring:
+        out.push_back(gfx::UiCircle{s.a.x, s.a.y, s.b.x, s.color, s.width});
+        break;
+    }
   }
 }
 #endif

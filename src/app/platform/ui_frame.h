@@ -31,14 +31,17 @@
 #endif
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace app {
 
 // `screen` is the engine's screen size in pixels, the size the UI is drawn at.
+// With `onlyCanvas`, that root canvas alone is drawn.
 std::vector<gfx::UiPrimitive> BuildSceneUi(const engine::Scene& scene, engine::Vec2 screen,
-                                           const DrawResources& resources);
+                                           const DrawResources& resources,
+                                           const engine::GameObject* onlyCanvas = nullptr);
 
 // Text of `size` pixels placed by `alignment` in a rect given by its top-left
 // corner (y down) and size.
@@ -47,8 +50,12 @@ gfx::UiText PlaceText(std::string text, float size, engine::Color color,
                       float height);
 
 #if OWC_HAS_IMMEDIATE_GUI
-// This frame's immediate-mode labels, over the canvases.
+// This frame's immediate-mode labels, over the canvases; a label's text is
+// fitted to its rect's height (it would be clipped there).
 void AppendGuiLabels(std::span<const engine::GuiLabelItem> labels,
+                     std::vector<gfx::UiPrimitive>& out);
+// This frame's immediate-mode shapes, over the canvases and under the labels.
+void AppendGuiShapes(std::span<const engine::GuiShapeItem> shapes,
                      std::vector<gfx::UiPrimitive>& out);
 #endif
 

@@ -13,9 +13,14 @@
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
+#include "presentation/ball_tracker.h"
 
 namespace sim {
 namespace {
+
+int TrackedReleases(const BallTracker* t) {
+  return t && t->last() ? t->last()->serial : 0;
+}
 
 constexpr std::array<const char*, 5> kUmpireFlags{"four", "six", "out", "wide", "noball"};
 // A struck ball's height off the ground, in metres, that counts as in the air, and as down
@@ -63,8 +68,9 @@ int MatchObserver::ballsEnded() const {
   return record_.innings.empty() ? 0 : static_cast<int>(record_.innings.back().balls.size());
 }
 
-void MatchObserver::StartInnings(int sceneLoad) {
+void MatchObserver::StartInnings(engine::Runtime& rt, int sceneLoad) {
   sceneLoad_ = sceneLoad;
+  tracker_ = rt.scene().FindObjectOfType<BallTracker>();
   inningsClosed_ = false;
   // A flag left up by the last match stays up until this one's start clears it.
   wasThrown_ = GameManager::ThrowButtonPressed;
@@ -79,7 +85,7 @@ void MatchObserver::AfterFrame(engine::Runtime& rt) {
   GameManager* gm = GameManager::instance;
   if (rt.scene().name() != "Cricket" || !gm) return;
   int load = rt.scenes().loadCount();
-  if (load != sceneLoad_) StartInnings(load);
+  if (load != sceneLoad_) StartInnings(rt, load);
   if (inningsClosed_) return;
 
   bool closing =
@@ -127,6 +133,7 @@ void MatchObserver::OpenBall(engine::Runtime& rt, GameManager& gm, const Counter
   watch_.lastSeen = now;
   watch_.airLinesAtRelease = CatchLines(rt);
   watch_.releasedAt = rt.time().time;
+  watch_.trackedBefore = TrackedReleases(tracker_);
 }
 
 bool MatchObserver::ResetSinceRelease(GameManager& gm) const {
@@ -208,6 +215,7 @@ void MatchObserver::CloseBall(engine::Runtime& rt, GameManager& gm, const Counte
   b.runsAfter = 6 * now.sixes + 4 * now.fours + now.running + now.wides + now.noBalls;
   b.wicketsAfter = now.wickets;
   b.cutShort = cutShort;
+  if (TrackedReleases(tracker_) > watch_.trackedBefore) b.track = *tracker_->last();
   innings().balls.push_back(b);
   atLastBall_ = now;
 }

@@ -15,6 +15,7 @@ namespace engine {
 class Runtime;
 }
 class GameManager;
+class BallTracker;
 
 namespace sim {
 
@@ -54,10 +55,12 @@ class MatchObserver {
     // Where the bat met the ball, and whether it has since risen off the ground.
     std::optional<engine::Vec3> hitAt;
     bool aloft = false;
+    // Ball tracking's count of releases when the ball opened.
+    int trackedBefore = 0;
   };
 
   static Counters Read(const GameManager& gm);
-  void StartInnings(int sceneLoad);
+  void StartInnings(engine::Runtime& rt, int sceneLoad);
   void OpenBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   void WatchBall(engine::Runtime& rt, GameManager& gm, const Counters& now);
   void WatchCarry(engine::Vec3 ball);
@@ -76,6 +79,8 @@ class MatchObserver {
   Counters atLastBall_;
   Counters lastLive_;
   std::optional<BallRecord> open_;
+  // Ball tracking in this innings' scene, if it has it.
+  const BallTracker* tracker_ = nullptr;
   Watch watch_;
 };
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/ball_tracking.h"
+
 namespace sim {
 
 struct BallRecord {
@@ -36,6 +38,8 @@ struct BallRecord {
   std::optional<float> carry;
   // The shot the batting bot aimed, when the bot batted ("lofted pull", "cover drive"...).
   std::string shot;
+  // Ball tracking's facts; empty for a ball never released.
+  std::optional<DeliveryTrack> track;
 };
 
 struct InningsRecord {

@@ -35,6 +35,40 @@ void Settings(JsonWriter& j, const SimOptions& o) {
   j.EndObject();
 }
 
+void Point(JsonWriter& j, const char* key, const std::optional<engine::Vec3>& p) {
+  j.Key(key);
+  if (!p) {
+    j.Null();
+    return;
+  }
+  j.BeginArray(true);
+  for (float v : {p->x, p->y, p->z}) j.Number(v, 2);
+  j.EndArray();
+}
+
+// Ball tracking's facts, after the scorer's.
+void Tracking(JsonWriter& j, const BallRecord& b) {
+  static const DeliveryTrack kNone;
+  const DeliveryTrack& t = b.track ? *b.track : kNone;
+  Point(j, "pitch", t.pitch);
+  Point(j, "atBat", t.bat);
+  Point(j, "atStumps", t.stumps);
+  Point(j, "projectedAtStumps", t.bat ? std::nullopt : t.projected);
+  j.Key("wouldHitStumps");
+  j.Bool(!t.bat && t.projected && t.wouldHitStumps);
+  j.Key("shot");
+  if (t.shot) {
+    j.BeginObject(true);
+    j.Key("direction");
+    j.Number(t.shot->direction, 1);
+    j.Key("distance");
+    j.Number(t.shot->distance, 2);
+    j.EndObject();
+  } else {
+    j.Null();
+  }
+}
+
 void Ball(JsonWriter& j, const BallRecord& b, bool practice) {
   j.BeginObject(true);
   j.Key("over");
@@ -78,16 +112,17 @@ void Ball(JsonWriter& j, const BallRecord& b, bool practice) {
   j.BeginArray(true);
   for (const std::string& s : b.signals) j.String(s);
   j.EndArray();
-  j.Key("cutShort");
-  j.Bool(b.cutShort);
   j.Key("carry");
   if (b.carry) {
     j.Number(*b.carry, 1);
   } else {
     j.Null();
   }
-  j.Key("shot");
+  j.Key("botShot");
   j.String(b.shot);
+  j.Key("cutShort");
+  j.Bool(b.cutShort);
+  Tracking(j, b);
   j.EndObject();
 }
 

@@ -51,6 +51,7 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
   app.add_option("--max-seconds", o.maxSeconds,
                  "cap on the simulated seconds of each match (default: by its overs)")
       ->check(CLI::PositiveNumber);
+  app.add_option("--svg", o.svgFile, "also draw each innings' wagon wheel and over chart (SVG)");
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
   std::string shot;
   std::vector<std::string> shotNames;
@@ -67,6 +68,12 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
   app.add_option(
       "--tuning", tuningFiles,
       "a TOML file of scene values: [\"Object/Component\"] tables of fields (repeatable)");
+  app.add_option("--record", o.recordDir, "keep every finished match in the store in this folder");
+  app.add_option("--records", o.recordsDir,
+                 "print the record book of the store in this folder (with --json, as JSON) and "
+                 "play nothing")
+      ->check(CLI::ExistingDirectory)
+      ->excludes("--record");
 
   ParseResult r;
   try {

@@ -23,6 +23,8 @@ struct SimOptions {
   bool json = false;
   // Simulated seconds a match may last; 0 leaves it to the match's length.
   double maxSeconds = 0;
+  // Where to draw the innings' wagon wheels and over charts; empty for none.
+  std::string svgFile;
   // Empty: the assets the program was built with.
   std::string assetsDir;
   // The batting bot plays this one shot on every ball instead of choosing.
@@ -33,6 +35,10 @@ struct SimOptions {
   std::map<std::string, std::string> tunedScenes;
   // Scene name -> file the matches load it from instead of the assets' own.
   std::map<std::string, std::string> sceneFiles;
+  // A folder whose store keeps every finished match; empty: nothing is kept.
+  std::string recordDir;
+  // A folder whose record book is printed instead of playing.
+  std::string recordsDir;
 };
 
 struct ParseResult {

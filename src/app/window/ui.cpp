@@ -130,6 +130,14 @@ RenderStats UiRenderer::Render(const std::vector<UiPrimitive>& items, const Rend
                                                         : 0);
       float y = t->middle ? t->y - size.y / 2 : t->y;
       dl->AddText(font, t->size, {x, y}, ToImColor(t->color), t->text.c_str());
+    } else if (const auto* l = std::get_if<UiLine>(&item)) {
+      dl->AddLine({l->x0, l->y0}, {l->x1, l->y1}, ToImColor(l->color), l->thickness);
+    } else if (const auto* c = std::get_if<UiCircle>(&item)) {
+      if (c->thickness > 0) {
+        dl->AddCircle({c->x, c->y}, c->radius, ToImColor(c->color), 0, c->thickness);
+      } else {
+        dl->AddCircleFilled({c->x, c->y}, c->radius, ToImColor(c->color));
+      }
     }
   }
   ImGui::Render();

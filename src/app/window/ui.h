@@ -45,7 +45,20 @@ struct UiText {
   bool middle = false;
 };
 
-using UiPrimitive = std::variant<UiRect, UiImage, UiText>;
+struct UiLine {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  float thickness = 1;
+  engine::Color color;
+};
+
+// Filled, or only its ring when `thickness` is above 0.
+struct UiCircle {
+  float x = 0, y = 0, radius = 0;
+  engine::Color color;
+  float thickness = 0;
+};
+
+using UiPrimitive = std::variant<UiRect, UiImage, UiText, UiLine, UiCircle>;
 
 class UiRenderer {
  public:

@@ -1,8 +1,11 @@
 // The root of an interface tree. Its elements are laid out on a reference
-// screen of 1280x720 that is scaled to match the real screen's height, so a
-// wider screen gains reference width rather than squashing the layout.
+// screen of 1280x720 scaled to fit inside the real screen: a wider screen
+// gains reference width, a narrower one (4:3) reference height, so anchored
+// elements keep their size and nothing laid out on the reference screen
+// falls off the edge.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -15,7 +18,7 @@ constexpr Vec2 kReferenceResolution{1280, 720};
 
 // Pixels per reference pixel on a screen of this size.
 inline float CanvasScale(Vec2 screenSize) {
-  return screenSize.y / kReferenceResolution.y;
+  return std::min(screenSize.x / kReferenceResolution.x, screenSize.y / kReferenceResolution.y);
 }
 
 class Canvas : public Behaviour {

@@ -1,0 +1,106 @@
+// What the main camera shows of a delivery on the real match scene, on the
+// screen shapes a player holds: the bowler and the ball as the ball leaves
+// the hand, and the striker from cap to boots, with the camera at rest, as
+// the ball reaches him, from the slowest delivery to the fastest.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/window/mat4.h"
+#include "app/window/renderer.h"
+#include "app_fixture.h"
+#include "ball/ball_controller.h"
+#include "engine/object.h"
+#include "engine/render_model.h"
+#include "engine/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "match/game_components.h"
+#include "match/game_manager.h"
+#include "match/game_scenes.h"
+#include "presentation/camera_controller.h"
+#include "menu/main_menu.h"
+
+namespace app::testing {
+namespace {
+
+using engine::Vec3;
+
+constexpr float kFigureHeight = 1.9f;
+
+class CameraFraming : public SceneTest {
+ protected:
+  void SetUp() override {
+    MainMenu::ResetMatchSettings();
+    RegisterGameComponents(rt.registry());
+    RegisterGameScenes(rt.scenes());
+  }
+  void TearDown() override { MainMenu::ResetMatchSettings(); }
+
+  // Whether the shown main camera has the point inside a screen of this size.
+  bool InView(Vec3 world, int w, int h) {
+    engine::Camera* cam = engine::MainCamera(rt.scene());
+    if (!cam) return false;
+    gfx::CameraView view{cam->transform().position(), cam->transform().rotation(),
+                         cam->fieldOfView};
+    engine::Vec2 at;
+    return gfx::ProjectToPixels(gfx::Renderer::ViewProjection(view, w, h), world, w, h, &at) &&
+           at.x >= 0 && at.x <= float(w) && at.y >= 0 && at.y <= float(h);
+  }
+  // Feet and cap of a standing figure.
+  bool FigureInView(const char* name, int w, int h) {
+    Vec3 feet = Object(name).transform().position();
+    return InView(feet, w, h) && InView(feet + Vec3{0, kFigureHeight, 0}, w, h);
+  }
+  Vec3 CameraAt() { return engine::MainCamera(rt.scene())->transform().position(); }
+};
+
+TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
+  const float meters[] = {0.0f, 0.5f, 0.8f, 1.0f};  // slowest to fastest, a no-ball last
+  const struct {
+    int w, h;
+  } screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}};
+  for (float meter : meters) {
+    SCOPED_TRACE("meter " + std::to_string(meter));
+    MainMenu::ResetMatchSettings();
+    MainMenu::modeValueToCheck = 1;
+    MainMenu::oversValueToCheck = 1;
+    MainMenu::battingValueToCheck = false;
+    ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
+    rt.RunSeconds(6);  // past the intro
+    BallControllerScript* ball = BallControllerScript::instance;
+    ASSERT_NE(ball, nullptr);
+    GameManager::instance->ballSpeedSlider->SetFillAmount(meter);
+    Object("BowlButton").GetComponent<engine::Button>()->Press();
+
+    for (int f = 0; f < 600 && !ball->IsBallThrown(); ++f) rt.RunFrames(1);
+    ASSERT_TRUE(ball->IsBallThrown());
+    for (const auto& s : screens) {
+      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+      EXPECT_TRUE(FigureInView("Bowler", s.w, s.h)) << "the bowler at the release";
+      EXPECT_TRUE(InView(Object("Ball").transform().position(), s.w, s.h)) << "the ball";
+    }
+
+    // Until the bat meets the ball (the follow begins) or the ball is at the
+    // striker; the camera's last move before that frame must be long over.
+    const float bat = Object("StrikerFigure").transform().position().z - 1;
+    auto atBat = [&] {
+      return CameraControllerScript::isBallHit || Object("Ball").transform().position().z >= bat;
+    };
+    Vec3 last = CameraAt(), beforeLast = last;
+    for (int f = 0; f < 600 && !atBat(); ++f) {
+      beforeLast = last;
+      last = CameraAt();
+      rt.RunFrames(1);
+    }
+    ASSERT_TRUE(atBat());
+    EXPECT_EQ(last, beforeLast) << "still moving at the shot, ball speed " << ball->ballSpeed;
+    for (const auto& s : screens) {
+      SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+      EXPECT_TRUE(FigureInView("StrikerFigure", s.w, s.h)) << "the striker at the shot";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace app::testing
