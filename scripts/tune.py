@@ -47,6 +47,7 @@ SPACE = {
     "Ground/Collider.friction": (0.3, 1.0, False),
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
+    # Scales of the scene's own field about the striker: 1 leaves it where it stands.
     "ring": (0.7, 1.25, False),
     "deep": (1.1, 1.8, False),
 }
@@ -89,7 +90,7 @@ def settings_of(values, positions):
     for key, v in values.items():
         if key in ("ring", "deep"):
             continue
-        sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={v:.3f}")
+        sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={round(v, 3):g}")
     return sets + field_settings(values["ring"], values["deep"],
                                  values["Boundry/Collider.radius"], positions)
 
