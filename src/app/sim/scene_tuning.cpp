@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 #include "engine/registry.h"
@@ -48,6 +47,17 @@ void Put(toml::table& t, const std::string& key, const std::string& text) {
     }
   }
   t.insert_or_assign(key, text);
+}
+
+// Drops the loader's " (line N)" notes.
+std::string WithoutLineNumbers(std::string text) {
+  constexpr std::string_view kLine = " (line ";
+  for (size_t at = text.find(kLine); at != std::string::npos; at = text.find(kLine, at)) {
+    size_t close = text.find(')', at);
+    if (close == std::string::npos) break;
+    text.erase(at, close + 1 - at);
+  }
+  return text;
 }
 
 toml::table* FindObject(toml::table& scene, const std::string& name, int& count) {
@@ -198,8 +208,7 @@ TunedScenes TuneScenes(const std::vector<SceneSetting>& settings, const std::str
             engine::BuildSceneFromText(trial, text.str(), source, rt.registry());
         !built) {
       // Its line numbers are the tuned text's, which no one has seen.
-      r.error = "a value does not fit: " +
-                std::regex_replace(built.error, std::regex(R"( \(line \d+\))"), "");
+      r.error = "a value does not fit: " + WithoutLineNumbers(built.error);
       return r;
     }
     r.texts[l.scene->name] = text.str();
