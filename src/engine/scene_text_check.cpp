@@ -1,0 +1,174 @@
+#include "engine/scene_text_check.h"
+
+#include <cstdint>
+
+namespace engine {
+namespace {
+
+// Bytes in the UTF-8 sequence at t[i], or 0 when it is not one (a stray
+// continuation byte, an overlong form, a surrogate, past U+10FFFF, cut short).
+size_t Utf8Length(std::string_view t, size_t i) {
+  const unsigned char c = static_cast<unsigned char>(t[i]);
+  if (c < 0x80) return 1;
+  size_t n;
+  uint32_t cp;
+  if (c >= 0xC2 && c <= 0xDF) {
+    n = 2, cp = c & 0x1Fu;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    n = 3, cp = c & 0x0Fu;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    n = 4, cp = c & 0x07u;
+  } else {
+    return 0;
+  }
+  if (i + n > t.size()) return 0;
+  for (size_t k = 1; k < n; ++k) {
+    const unsigned char d = static_cast<unsigned char>(t[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    cp = cp << 6 | (d & 0x3Fu);
+  }
+  static constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (cp < kSmallest[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return n;
+}
+
+enum class State { Code, Comment, Basic, Literal, MlBasic, MlLiteral };
+
+}  // namespace
+
+std::string CheckSceneText(std::string_view t) {
+  if (t.size() > kMaxSceneFileBytes) {
+    return "the text is " + std::to_string(t.size()) + " bytes, more than the " +
+           std::to_string(kMaxSceneFileBytes) + " a scene file may have";
+  }
+  State s = State::Code;
+  int line = 1;
+  std::string open;   // brackets and braces open at this point, innermost last
+  bool atKey = true;  // where a key stands: a line's start, a table header, an inline table
+  char prev = '\n';   // the last character of code that is not a blank
+  int keyParts = 1;
+  auto fail = [&](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
+  auto newline = [&] {
+    prev = '\n';
+    if (open.empty()) {
+      atKey = true;
+      keyParts = 1;
+    }
+  };
+
+  for (size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      const size_t n = Utf8Length(t, i);
+      if (n == 0) return fail("the text is not UTF-8");
+      if (s == State::Code)
+        return fail(
+            "a character outside plain ASCII stands outside a string or a comment (names and "
+            "keys are plain ASCII; put other text in quotes)");
+      i += n - 1;
+      continue;
+    }
+    if (c == '\n') ++line;
+    const bool next = i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) < 0x80;
+    auto starts = [&](const char* three) { return t.substr(i, 3) == three; };
+    switch (s) {
+      case State::Comment:
+        if (c == '\n') {
+          s = State::Code;
+          newline();
+        }
+        break;
+      case State::Basic:
+        if (c == '\\' && next) {
+          ++i;
+        } else if (c == '"' || c == '\n') {
+          s = State::Code;
+          if (c == '\n') newline();
+        }
+        break;
+      case State::Literal:
+        if (c == '\'' || c == '\n') {
+          s = State::Code;
+          if (c == '\n') newline();
+        }
+        break;
+      case State::MlBasic:
+        if (c == '\\' && next) {
+          if (t[i + 1] == '\n') ++line;
+          ++i;
+        } else if (starts("\"\"\"")) {
+          s = State::Code;
+          i += 2;
+        }
+        break;
+      case State::MlLiteral:
+        if (starts("'''")) {
+          s = State::Code;
+          i += 2;
+        }
+        break;
+      case State::Code:
+        if (c == ' ' || c == '\t' || c == '\r') break;
+        if (c == '#') {
+          s = State::Comment;
+          break;
+        }
+        if (c == '"' || c == '\'') {
+          // A string opens only where a value or a key may start: "-'" is no string to the
+          // parser, and what follows it must not pass for one here.
+          const bool opens = prev == '\n' || prev == '=' || prev == '[' || prev == ',' ||
+                             prev == '{' || (prev == '.' && atKey);
+          prev = c;
+          if (!opens) break;
+          if (starts(c == '"' ? "\"\"\"" : "'''")) {
+            s = c == '"' ? State::MlBasic : State::MlLiteral;
+            i += 2;
+          } else {
+            s = c == '"' ? State::Basic : State::Literal;
+          }
+          break;
+        }
+        switch (c) {
+          case '\n':
+            newline();
+            continue;
+          case '[':
+          case '{':
+            // A table header's brackets stand at a line's start; any other is an array.
+            if (c == '{' || !(atKey && open.find('{') == std::string::npos &&
+                              (prev == '\n' || (prev == '[' && open.size() == 1)))) {
+              atKey = c == '{';
+            }
+            keyParts = 1;
+            open += c;
+            if (static_cast<int>(open.size()) > kMaxValueNesting)
+              return fail("more than " + std::to_string(kMaxValueNesting) +
+                          " arrays or inline tables inside one another");
+            break;
+          case ']':
+          case '}':
+            if (!open.empty()) open.pop_back();
+            atKey = false;
+            break;
+          case ',':
+            atKey = !open.empty() && open.back() == '{';
+            if (atKey) keyParts = 1;
+            break;
+          case '=':
+            atKey = false;
+            break;
+          case '.':
+            if (atKey && ++keyParts > kMaxKeyParts)
+              return fail("a key of more than " + std::to_string(kMaxKeyParts) + " dotted parts");
+            break;
+          default:
+            break;
+        }
+        prev = c;
+        break;
+    }
+  }
+  return {};
+}
+
+}  // namespace engine
