@@ -93,6 +93,8 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   cli.add_option("--seed", seed, "Seed of the game's random numbers")->check(SeedNumber());
   cli.add_option("--tap", taps,
                  "Tap at a time: X,Y@SECONDS (pixels from the top-left) or NAME@SECONDS");
+  cli.add_option("--video-driver", o->videoDriver,
+                 "SDL video driver for the window (offscreen runs it unseen)");
   cli.add_flag("--fullscreen", o->fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--mute", o->mute, "No sound");
   cli.add_flag("--verbose", o->verbose, "Echo the game's debug log lines");

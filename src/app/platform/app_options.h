@@ -44,6 +44,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;  // none: 1 for screenshots, else from the clock
   std::optional<MatchPreset> preset;
   std::vector<Tap> taps;
+  // SDL's video driver for the window ("x11", "wayland", "offscreen", ...); empty: SDL's
+  // choice, which must be one that shows the window.
+  std::string videoDriver;
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
