@@ -34,6 +34,11 @@ size_t Utf8Length(std::string_view t, size_t i) {
 
 enum class State { Code, Comment, Basic, Literal, MlBasic, MlLiteral };
 
+bool IsBareKeyChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == '-';
+}
+
 }  // namespace
 
 std::string CheckSceneText(std::string_view t) {
@@ -47,12 +52,17 @@ std::string CheckSceneText(std::string_view t) {
   bool atKey = true;  // where a key stands: a line's start, a table header, an inline table
   char prev = '\n';   // the last character of code that is not a blank
   int keyParts = 1;
+  // Set where a key must begin: after a line's start, a header's '[', an inline table's '{'
+  // or ',', a key's '.'. The parser takes whatever comes next for the key's first character
+  // ("[=" or "a.]" are undefined behaviour to it), so only one that can begin a key may.
+  char keyAfter = '\n';
   auto fail = [&](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
   auto newline = [&] {
     prev = '\n';
     if (open.empty()) {
       atKey = true;
       keyParts = 1;
+      keyAfter = '\n';
     }
   };
 
@@ -108,11 +118,32 @@ std::string CheckSceneText(std::string_view t) {
         }
         break;
       case State::Code:
+        // Control characters and a carriage return not ending a line are no text the
+        // parser expects between tokens (it assumes them away).
+        if ((c == '\r' && (i + 1 >= t.size() || t[i + 1] != '\n')) ||
+            (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
+            c == 0x7f)
+          return fail("a control character outside a string");
         if (c == ' ' || c == '\t' || c == '\r') break;
+        if (keyAfter != 0) {
+          const bool begins = IsBareKeyChar(c) || c == '"' || c == '\'' ||
+                              (keyAfter == '\n' && (c == '[' || c == '#' || c == '\n')) ||
+                              (keyAfter == '[' && c == '[' && open.size() == 1) ||
+                              (keyAfter == '{' && c == '}');
+          if (!begins && c == '\n') --line;  // the line it ends
+          if (!begins)
+            return fail((c == '\n' ? std::string("the line's end") : std::string("'") + c + "'") +
+                        " where a key should begin (a letter, digit, '_', '-' or a quote)");
+          keyAfter = 0;
+        }
         if (c == '#') {
           s = State::Comment;
           break;
         }
+        // Dates and times are no scene value, and the parser's reading of a broken one is
+        // undefined: a ':' or a '-' after a digit (not an exponent's) only ever starts one.
+        if (!atKey && (c == ':' || (c == '-' && prev >= '0' && prev <= '9')))
+          return fail("a date or time, which no scene field takes");
         if (c == '"' || c == '\'') {
           // A string opens only where a value or a key may start: "-'" is no string to the
           // parser, and what follows it must not pass for one here.
@@ -139,6 +170,7 @@ std::string CheckSceneText(std::string_view t) {
                               (prev == '\n' || (prev == '[' && open.size() == 1)))) {
               atKey = c == '{';
             }
+            if (atKey) keyAfter = c;
             keyParts = 1;
             open += c;
             if (static_cast<int>(open.size()) > kMaxValueNesting)
@@ -152,7 +184,10 @@ std::string CheckSceneText(std::string_view t) {
             break;
           case ',':
             atKey = !open.empty() && open.back() == '{';
-            if (atKey) keyParts = 1;
+            if (atKey) {
+              keyParts = 1;
+              keyAfter = ',';
+            }
             break;
           case '=':
             atKey = false;
@@ -160,6 +195,7 @@ std::string CheckSceneText(std::string_view t) {
           case '.':
             if (atKey && ++keyParts > kMaxKeyParts)
               return fail("a key of more than " + std::to_string(kMaxKeyParts) + " dotted parts");
+            if (atKey) keyAfter = '.';
             break;
           default:
             break;

@@ -79,6 +79,19 @@ TEST(HostileScene, IsRefusedWithOneClearError) {
       // The parser's own undefined behaviour: no string opens after a sign.
       {"sign, quote, non-ASCII", "u=-'\xc6\xbb", {"line 1", "ASCII"}},
       {"quote after a number's dot", "u = 1.'\xc6\xbb'", {"ASCII"}},
+      // The parser assumes a key's first character is one a key may begin with.
+      {"header without a key", "[=[[M", {"line 1", "where a key should begin"}},
+      {"header key of a slash", "[[/MainMenu.NextOverValue[o]\n", {"'/'"}},
+      {"empty header", "[]\n", {"where a key should begin"}},
+      {"broken date-time", "O= 1979-05-27TCrCam07:32:tat", {"date or time"}},
+      {"local time", "x = 07:32:00\n", {"date or time"}},
+      {"carriage return alone", "\n[[\r\robject]]\n", {"line 2", "control character"}},
+      {"control character in a header", std::string("[[\x11object]]\n"), {"control character"}},
+      {"NUL between tokens", std::string("x = 1\0\n", 7), {"control character"}},
+      {"header broken by a line's end", "[\ne=0", {"line 1", "the line's end"}},
+      {"dot before a bracket", "[a.]\n", {"where a key should begin"}},
+      {"comment in a header", "[#\n", {"where a key should begin"}},
+      {"inline table's comma before nothing", "x = {a = 1, }\n", {"where a key should begin"}},
       {"broken UTF-8 in a string", "[[object]]\nname = \"\xff\xfe\"\n", {"line 2", "UTF-8"}},
       {"overlong UTF-8 in a comment", "# \xc0\xaf\n", {"UTF-8"}},
       {"surrogate in a string", "x = \"\xed\xa0\x80\"\n", {"UTF-8"}},
@@ -155,7 +168,9 @@ TEST(HostileScene, BoundsLeaveRoomForRealShapes) {
       {"quotes and dots inside strings",
        "[scene]\nx = \"-'\xc6\xbb.a.b.c.d.e.f.g.h.i\" # -'\xc6\xbb\n"
        "y = ['''a\n\xc6\xbb''', \"\"\"b\\\n\xc6\xbb\"\"\"]\n"},
-      {"a float's dot then a key", "[scene]\nx = 1.5\n\"y\".'z' = 2\n"},
+      {"a float's dot then a key", "[scene]\r\nx = 1.5\r\n\"y\".'z' = -2e-3\n2-b = 1\n"},
+      {"headers and inline tables as the scenes write them",
+       "[scene]\n[scene.a.'b'.\"c\"]\nx = {}\ny = { a = 1, 'b' = [1, 2] }\n[[ scene.list ]]\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
