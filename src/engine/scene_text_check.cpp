@@ -56,6 +56,12 @@ std::string CheckSceneText(std::string_view t) {
   // or ',', a key's '.'. The parser takes whatever comes next for the key's first character
   // ("[=" or "a.]" are undefined behaviour to it), so only one that can begin a key may.
   char keyAfter = '\n';
+  bool valueNext = false;   // after '=': a value must follow, not the end of one
+  bool valueStart = false;  // a value begins at the next character that is not blank
+  // Inside a value that is no string, array or inline table (a number, true, a date): the
+  // parser reads it up to the next blank, ']', '}', ',' or '#', whatever it holds, so
+  // nothing in it is structure, and a quote in it opens no string.
+  bool bare = false;
   auto fail = [&](const std::string& what) { return "line " + std::to_string(line) + ": " + what; };
   auto newline = [&] {
     prev = '\n';
@@ -124,7 +130,17 @@ std::string CheckSceneText(std::string_view t) {
             (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') ||
             c == 0x7f)
           return fail("a control character outside a string");
-        if (c == ' ' || c == '\t' || c == '\r') break;
+        if (c == ' ' || c == '\t' || c == '\r') {
+          bare = false;
+          break;
+        }
+        if (valueNext) {
+          valueNext = false;
+          if (c == '\n' || c == '#' || c == ',' || c == ']' || c == '}') {
+            if (c == '\n') --line;
+            return fail("a key with no value after its '='");
+          }
+        }
         if (keyAfter != 0) {
           const bool begins = IsBareKeyChar(c) || c == '"' || c == '\'' ||
                               (keyAfter == '\n' && (c == '[' || c == '#' || c == '\n')) ||
@@ -136,14 +152,25 @@ std::string CheckSceneText(std::string_view t) {
                         " where a key should begin (a letter, digit, '_', '-' or a quote)");
           keyAfter = 0;
         }
+        if (valueStart && c != '\n' && c != '#') {
+          valueStart = false;
+          bare = c != '[' && c != '{' && c != '"' && c != '\'' && c != ']' && c != '}' && c != ',';
+        }
+        if (bare) {
+          // Dates and times are no scene value, and the parser's reading of a broken one is
+          // undefined: a ':' or a '-' after a digit (not an exponent's) only ever starts one.
+          if (c == ':' || (c == '-' && prev >= '0' && prev <= '9'))
+            return fail("a date or time, which no scene field takes");
+          if (c != '\n' && c != ']' && c != '}' && c != ',' && c != '#') {
+            prev = c;
+            continue;
+          }
+          bare = false;
+        }
         if (c == '#') {
           s = State::Comment;
           break;
         }
-        // Dates and times are no scene value, and the parser's reading of a broken one is
-        // undefined: a ':' or a '-' after a digit (not an exponent's) only ever starts one.
-        if (!atKey && (c == ':' || (c == '-' && prev >= '0' && prev <= '9')))
-          return fail("a date or time, which no scene field takes");
         if (c == '"' || c == '\'') {
           // A string opens only where a value or a key may start: "-'" is no string to the
           // parser, and what follows it must not pass for one here.
@@ -171,6 +198,7 @@ std::string CheckSceneText(std::string_view t) {
               atKey = c == '{';
             }
             if (atKey) keyAfter = c;
+            valueStart = c == '[' && !atKey;
             keyParts = 1;
             open += c;
             if (static_cast<int>(open.size()) > kMaxValueNesting)
@@ -179,18 +207,33 @@ std::string CheckSceneText(std::string_view t) {
             break;
           case ']':
           case '}':
-            if (!open.empty()) open.pop_back();
+            // The parser takes a '}' in an array (or a ']' in a table) for a value.
+            if (open.empty() || open.back() != (c == ']' ? '[' : '{'))
+              return fail(std::string("a '") + c + "' that closes nothing open");
+            open.pop_back();
             atKey = false;
             break;
           case ',':
-            atKey = !open.empty() && open.back() == '{';
+            if (open.empty()) {
+              prev = 'x';  // no list to separate: not where a string may open
+              continue;
+            }
+            atKey = open.back() == '{';
+            valueStart = !atKey;
             if (atKey) {
               keyParts = 1;
               keyAfter = ',';
             }
             break;
           case '=':
+            // Only a key's '=' starts a value; any other is part of a broken one, which the
+            // parser reads on through, quotes and all.
+            if (!atKey) {
+              prev = 'x';
+              continue;
+            }
             atKey = false;
+            valueNext = valueStart = true;
             break;
           case '.':
             if (atKey && ++keyParts > kMaxKeyParts)

@@ -79,10 +79,18 @@ TEST(HostileScene, IsRefusedWithOneClearError) {
       // The parser's own undefined behaviour: no string opens after a sign.
       {"sign, quote, non-ASCII", "u=-'\xc6\xbb", {"line 1", "ASCII"}},
       {"quote after a number's dot", "u = 1.'\xc6\xbb'", {"ASCII"}},
+      {"quote after an '=' inside a value", "n = [0, 1B=='\xc6\xbbx']", {"ASCII"}},
+      {"quote after a comma outside a list", "n = 1,'\xc6\xbb'", {"ASCII"}},
+      {"brackets and quotes inside a broken number", "Ou=-[''Ou==[\xc6\xbb=", {"ASCII"}},
       // The parser assumes a key's first character is one a key may begin with.
       {"header without a key", "[=[[M", {"line 1", "where a key should begin"}},
       {"header key of a slash", "[[/MainMenu.NextOverValue[o]\n", {"'/'"}},
       {"empty header", "[]\n", {"where a key should begin"}},
+      {"brace closing an array", "x = {a = [0, }\n", {"closes nothing open"}},
+      {"bracket closing a table", "x = {a = 1]\n", {"closes nothing open"}},
+      {"closing what was never opened", "x = 1]\n", {"closes nothing open"}},
+      {"key without a value", "x = \ny = 1", {"line 1", "no value"}},
+      {"value that is a closing bracket", "x = [{a = ]}]", {"no value"}},
       {"broken date-time", "O= 1979-05-27TCrCam07:32:tat", {"date or time"}},
       {"local time", "x = 07:32:00\n", {"date or time"}},
       {"carriage return alone", "\n[[\r\robject]]\n", {"line 2", "control character"}},
