@@ -110,8 +110,20 @@ std::string CheckSceneText(std::string_view t) {
         break;
       case State::MlBasic:
         if (c == '\\' && next) {
-          if (t[i + 1] == '\n') ++line;
-          ++i;
+          // A backslash ending a line drops the blanks and line ends after it, and the parser
+          // asks of the first character past them whether it is a blank too, which for some
+          // above 0x7f is undefined: that character must be plain ASCII.
+          size_t j = i + 1;
+          while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r')) ++j;
+          if (j < t.size() && t[j] == '\n') {
+            while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r' || t[j] == '\n'))
+              line += t[j++] == '\n';
+            if (j < t.size() && static_cast<unsigned char>(t[j]) >= 0x80)
+              return fail("a character outside plain ASCII right after a backslash ending a line");
+            i = j - 1;
+          } else {
+            ++i;
+          }
         } else if (starts("\"\"\"")) {
           s = State::Code;
           i += 2;

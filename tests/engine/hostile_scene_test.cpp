@@ -96,6 +96,9 @@ TEST(HostileScene, IsRefusedWithOneClearError) {
       {"carriage return alone", "\n[[\r\robject]]\n", {"line 2", "control character"}},
       {"control character in a header", std::string("[[\x11object]]\n"), {"control character"}},
       {"NUL between tokens", std::string("x = 1\0\n", 7), {"control character"}},
+      {"non-ASCII after a line-ending backslash",
+       "x = \"\"\"b\\  \n \n \xc6\xbb\"\"\"",
+       {"line 3", "backslash ending a line"}},
       {"header broken by a line's end", "[\ne=0", {"line 1", "the line's end"}},
       {"dot before a bracket", "[a.]\n", {"where a key should begin"}},
       {"comment in a header", "[#\n", {"where a key should begin"}},
@@ -175,7 +178,7 @@ TEST(HostileScene, BoundsLeaveRoomForRealShapes) {
                                   Repeat("]", engine::kMaxValueNesting) + "\n"},
       {"quotes and dots inside strings",
        "[scene]\nx = \"-'\xc6\xbb.a.b.c.d.e.f.g.h.i\" # -'\xc6\xbb\n"
-       "y = ['''a\n\xc6\xbb''', \"\"\"b\\\n\xc6\xbb\"\"\"]\n"},
+       "y = ['''a\n\xc6\xbb''', \"\"\"b\\\n c\xc6\xbb\"\"\"]\n"},
       {"a float's dot then a key", "[scene]\r\nx = 1.5\r\n\"y\".'z' = -2e-3\n2-b = 1\n"},
       {"headers and inline tables as the scenes write them",
        "[scene]\n[scene.a.'b'.\"c\"]\nx = {}\ny = { a = 1, 'b' = [1, 2] }\n[[ scene.list ]]\n"},
