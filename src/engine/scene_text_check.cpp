@@ -85,7 +85,6 @@ std::string CheckSceneText(std::string_view t) {
       continue;
     }
     if (c == '\n') ++line;
-    const bool next = i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) < 0x80;
     auto starts = [&](const char* three) { return t.substr(i, 3) == three; };
     switch (s) {
       case State::Comment:
@@ -95,8 +94,13 @@ std::string CheckSceneText(std::string_view t) {
         }
         break;
       case State::Basic:
-        if (c == '\\' && next) {
-          ++i;
+        if (c == '\\') {
+          // As in a multi-line string below: what follows a backslash and blanks is ASCII.
+          size_t j = i + 1;
+          while (j < t.size() && (t[j] == ' ' || t[j] == '\t')) ++j;
+          if (j < t.size() && static_cast<unsigned char>(t[j]) >= 0x80)
+            return fail("a character outside plain ASCII right after a backslash");
+          if (i + 1 < t.size() && t[i + 1] != '\n') ++i;
         } else if (c == '"' || c == '\n') {
           s = State::Code;
           if (c == '\n') newline();
@@ -109,21 +113,21 @@ std::string CheckSceneText(std::string_view t) {
         }
         break;
       case State::MlBasic:
-        if (c == '\\' && next) {
-          // A backslash ending a line drops the blanks and line ends after it, and the parser
-          // asks of the first character past them whether it is a blank too, which for some
-          // above 0x7f is undefined: that character must be plain ASCII.
+        if (c == '\\') {
+          // The parser asks of the first character after a backslash and any blanks whether
+          // it is a blank too (a backslash may end a line), which for some characters above
+          // 0x7f is undefined: that character must be plain ASCII. A backslash ending a line
+          // drops the line ends and blanks after it as well, up to the next other character.
           size_t j = i + 1;
           while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r')) ++j;
-          if (j < t.size() && t[j] == '\n') {
+          const bool endsLine = j < t.size() && t[j] == '\n';
+          if (endsLine) {
             while (j < t.size() && (t[j] == ' ' || t[j] == '\t' || t[j] == '\r' || t[j] == '\n'))
               line += t[j++] == '\n';
-            if (j < t.size() && static_cast<unsigned char>(t[j]) >= 0x80)
-              return fail("a character outside plain ASCII right after a backslash ending a line");
-            i = j - 1;
-          } else {
-            ++i;
           }
+          if (j < t.size() && static_cast<unsigned char>(t[j]) >= 0x80)
+            return fail("a character outside plain ASCII right after a backslash");
+          i = endsLine ? j - 1 : i + 1;
         } else if (starts("\"\"\"")) {
           s = State::Code;
           i += 2;
