@@ -25,6 +25,10 @@ class CameraControllerScript : public engine::Behaviour {
   static void Fields(engine::FieldSet<CameraControllerScript>& f);
 
   static inline CameraControllerScript* instance = nullptr;
+  // Gone with its scene: a later scene without one finds none, not a freed one.
+  ~CameraControllerScript() {
+    if (instance == this) instance = nullptr;
+  }
   static inline bool isBallHit = false;
   engine::GameObject* ball = nullptr;
   engine::Vec3 defaultPosition;

@@ -99,6 +99,9 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   config.width = o.width;
   config.height = o.height;
   config.offscreen = offscreen;
+  // An unseen window only when asked for by name, here or in SDL's own variable.
+  if (!o.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, o.videoDriver.c_str());
+  config.allowUnseenWindow = !o.videoDriver.empty() || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   g.context = gfx::GlContext::Create(config, &error);
   if (!g.context) {
     Say(offscreen ? "cannot create an offscreen GL ES 3.0 context: " + error

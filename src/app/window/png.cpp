@@ -102,15 +102,7 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     if (error) *error = "cannot encode an empty image as PNG";
     return false;
   }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok && error) *error = "failed writing " + path;
-  return ok;
+  return engine::WriteFileWhole(path, bytes, error);
 }
 
 }  // namespace gfx

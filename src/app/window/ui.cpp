@@ -5,8 +5,10 @@
 
 #include <cfloat>
 #include <cstdint>
-#include <fstream>
+#include <cstring>
+#include <vector>
 
+#include "app/window/font_file.h"
 #include "app/window/imgui_gles3.h"
 #include "app/window/mip_levels.h"
 #include "app/window/renderer.h"
@@ -44,7 +46,7 @@ struct UiRenderer::Impl {
 UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
 UiRenderer::~UiRenderer() = default;
 
-bool UiRenderer::Init(std::string* error, std::string* warning) {
+bool UiRenderer::Init(std::string* error, std::string* warning, const std::string& fontPath) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   impl_->context = ImGui::CreateContext();
   ImGui::SetCurrentContext(impl_->context);
@@ -55,12 +57,23 @@ bool UiRenderer::Init(std::string* error, std::string* warning) {
   // Room between glyphs for the mip levels small text reads from: with ImGui's one texel,
   // each level past the first averages a glyph with its neighbours into faint boxes.
   io.Fonts->TexGlyphPadding = kGlyphPadding;
-  const std::string path = DejaVuBoldPath();
-  hasDejaVu_ = std::ifstream(path, std::ios::binary).good();
-  if (hasDejaVu_) impl_->font = io.Fonts->AddFontFromFileTTF(path.c_str(), kAtlasFontPixels);
+  // The font is read and checked here, and ImGui builds it from memory: its own reading
+  // trusts whatever bytes the file holds.
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (ReadFontFile(fontPath, &bytes, &why)) {
+    void* data = ImGui::MemAlloc(bytes.size());  // the atlas owns and frees it
+    std::memcpy(data, bytes.data(), bytes.size());
+    impl_->font = io.Fonts->AddFontFromMemoryTTF(data, int(bytes.size()), kAtlasFontPixels);
+    if (impl_->font && !io.Fonts->Build()) {
+      io.Fonts->Clear();
+      impl_->font = nullptr;
+      why = "ImGui cannot build its glyphs";
+    }
+  }
+  hasDejaVu_ = impl_->font != nullptr;
   if (!impl_->font) {
-    hasDejaVu_ = false;
-    if (warning) *warning = "font " + path + " not found; using ImGui's built-in font";
+    if (warning) *warning = "font " + fontPath + " " + why + "; using ImGui's built-in font";
     ImFontConfig cfg;
     cfg.SizePixels = kAtlasFontPixels / 2;
     impl_->font = io.Fonts->AddFontDefault(&cfg);
