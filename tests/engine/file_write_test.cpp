@@ -26,7 +26,10 @@ std::string Read(const fs::path& p) {
 class FileWrite : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / "owc_file_write";
+    // One folder a test: ctest runs the cases side by side.
+    dir = fs::path(::testing::TempDir()) /
+          (std::string("owc_file_write_") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     target = dir / "shot.png";
