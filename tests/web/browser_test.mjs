@@ -31,15 +31,22 @@ function expect(condition, what) {
 }
 const screenshot = async (page) => decodePng(await page.screenshot({ type: "png" }));
 
+// The menu drawn at the viewport's size times its pixel ratio, and laid out for it.
+async function expectMenuFits(page) {
+  const menu = await waitFor(page, "the menu's first frame", (s) => s.scene === "MainMenu" && s.frames > 0);
+  const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, css: innerWidth, cssH: innerHeight, dpr: devicePixelRatio }));
+  expect(Math.abs(fit.w - fit.css * fit.dpr) <= 1 && Math.abs(fit.h - fit.cssH * fit.dpr) <= 1,
+         `the canvas is ${fit.w}x${fit.h} pixels for a ${fit.css}x${fit.cssH} viewport at ${fit.dpr}`);
+  // The read-out's size is the one of the frame before: give the layout a frame.
+  const laid = await waitFor(page, "the layout at the canvas size", (s) => s.frames > menu.frames + 1);
+  expect(laid.width === fit.w && laid.height === fit.h, `the game lays out for ${laid.width}x${laid.height}, the canvas has ${fit.w}x${fit.h}`);
+  expect(colourCount(await screenshot(page)) > 20, "the menu's screenshot is nearly one colour");
+}
+
 async function playOneBall(browser, url, viewport) {
   const { page, problems, close } = await open(browser, url, viewport);
   try {
-    const menu = await waitFor(page, "the menu's first frame", (s) => s.scene === "MainMenu" && s.frames > 0);
-    const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, css: innerWidth, cssH: innerHeight, dpr: devicePixelRatio }));
-    expect(Math.abs(fit.w - fit.css * fit.dpr) <= 1 && Math.abs(fit.h - fit.cssH * fit.dpr) <= 1,
-           `the canvas is ${fit.w}x${fit.h} pixels for a ${fit.css}x${fit.cssH} viewport at ${fit.dpr}`);
-    expect(menu.width === fit.w && menu.height === fit.h, `the game lays out for ${menu.width}x${menu.height}, the canvas has ${fit.w}x${fit.h}`);
-    expect(colourCount(await screenshot(page)) > 20, "the menu's screenshot is nearly one colour");
+    await expectMenuFits(page);
 
     const ready = await playIntoMatch(page);
     expect(ready.scene === "Cricket" && ready.overs === 0 && ready.runs === 0 && ready.wickets === 0,
@@ -59,6 +66,14 @@ async function playOneBall(browser, url, viewport) {
     console.log(`     screen changed: ${changedShare(before, live).toFixed(3)} as the ball came, ${changedShare(before, shot).toFixed(3)} after it`);
     expect(changedShare(before, live) > 0.01, "the screen did not change as the ball came");
     expect(changedShare(before, shot) > 0.001, "the screen did not change after the ball");
+    // Another tab in front hides the page: coming back, the match waits paused.
+    expect(!after.paused, "the match was paused before the page was hidden");
+    const other = await page.browserContext().newPage();
+    await other.bringToFront();
+    expect(await page.evaluate(() => document.visibilityState) === "hidden", "the page did not go hidden");
+    await other.close();
+    await page.bringToFront();
+    await waitFor(page, "the match paused after the page was hidden", (s) => s.paused, 10);
     expect(problems.length === 0, problems.join("; "));
     return after;
   } finally {
@@ -112,6 +127,15 @@ const broken = await serve(site, (name) => {
 const missing = await serve(site, (name) => (name === dataFile ? { status: 404, body: "" } : null));
 const browser = await launch();
 try {
+  await check("phone upright 412x915 at 2.625: the menu fills the screen", async () => {
+    const { page, problems, close } = await open(browser, server.url, { ...PHONE, width: 412, height: 915, isLandscape: false });
+    try {
+      await expectMenuFits(page);
+      expect(problems.length === 0, problems.join("; "));
+    } finally {
+      await close();
+    }
+  });
   for (const [name, viewport] of [["phone 915x412 at 2.625", PHONE], ["desktop 1280x720", DESKTOP]]) {
     await check(`${name}: menu, match, one ball by touch`, async () => {
       const s = await playOneBall(browser, server.url, viewport);

@@ -47,8 +47,15 @@ export async function launch(extraArgs = []) {
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", ...extraArgs];
   // Chromium refuses to run as root inside its sandbox.
   if (os.userInfo().uid === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: process.env.OWC_CHROMIUM || "/usr/bin/chromium",
-                            headless: true, args, userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), "owc-chromium-")) });
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "owc-chromium-"));
+  const browser = await puppeteer.launch({ executablePath: process.env.OWC_CHROMIUM || "/usr/bin/chromium",
+                                           headless: true, args, userDataDir: profile });
+  const close = browser.close.bind(browser);
+  browser.close = async () => {
+    await close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  };
+  return browser;
 }
 
 export const PHONE = { width: 915, height: 412, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true, isLandscape: true };
