@@ -7,6 +7,7 @@ import hashlib
 import json
 import os
 import pathlib
+import re
 import shutil
 import sys
 
@@ -31,8 +32,15 @@ def main():
             old.unlink()
 
     game = {}
+    package = (build / "onewicket.data").read_bytes()
     for kind in ("js", "wasm", "data"):
         data = (build / f"onewicket.{kind}").read_bytes()
+        if kind == "js":
+            # The linker names the data package with a random id; naming it by its
+            # contents keeps the same sources giving the same files.
+            data = re.sub(rb'"package_uuid":"[0-9a-f-]+"',
+                          b'"package_uuid":"' + hashlib.sha256(package).hexdigest()[:32].encode() + b'"',
+                          data)
         digest = hashlib.sha256(data).hexdigest()
         name = f"onewicket.{digest[:12]}.{kind}"
         (out / name).write_bytes(data)
