@@ -136,6 +136,21 @@ try {
       await close();
     }
   });
+  await check("quitting from the menu leaves a sentence, not a frozen frame", async () => {
+    const { page, problems, close } = await open(browser, server.url, DESKTOP);
+    try {
+      await waitFor(page, "the menu", (s) => s.scene === "MainMenu" && s.frames > 0);
+      expect(await tap(page, "ExitButton"), "the menu's exit button is not reachable");
+      await page.waitForFunction(() => window.owcTapPoint("YesButton"), { timeout: 10000 });
+      expect(await tap(page, "YesButton"), "the quit dialog's yes button is not reachable");
+      await page.waitForFunction(() => window.owcStopped, { timeout: 10000 });
+      const text = await page.evaluate(() => document.getElementById("message").textContent);
+      expect(text.includes("Reload the page"), `the page said "${text}"`);
+      expect(problems.length === 0, problems.join("; "));
+    } finally {
+      await close();
+    }
+  });
   for (const [name, viewport] of [["phone 915x412 at 2.625", PHONE], ["desktop 1280x720", DESKTOP]]) {
     await check(`${name}: menu, match, one ball by touch`, async () => {
       const s = await playOneBall(browser, server.url, viewport);

@@ -10,7 +10,10 @@ void RunFrameLoop(std::function<bool()> frame) {
   auto* kept = new std::function<bool()>(std::move(frame));
   emscripten_set_main_loop_arg(
       [](void* arg) {
-        if (!(*static_cast<std::function<bool()>*>(arg))()) emscripten_cancel_main_loop();
+        if ((*static_cast<std::function<bool()>*>(arg))()) return;
+        // A page cannot close itself: the page says the game has ended.
+        emscripten_cancel_main_loop();
+        EM_ASM(if (Module.onQuit) Module.onQuit(););
       },
       kept, 0, true);
 }
