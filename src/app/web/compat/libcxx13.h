@@ -92,10 +92,17 @@ void ShortestDigits(T v, std::string* digits, int* exponent) {
   }
 }
 
-inline std::string Fixed(const std::string& d, int e) {
+// `v` in fixed notation from its shortest digits `d` and exponent `e`. A whole
+// number longer than its shortest digits is written exactly, not padded with
+// zeros: of the representations of that length it is the nearest.
+inline std::string Fixed(double v, const std::string& d, int e) {
   const int n = int(d.size());
   if (e < 0) return "0." + std::string(size_t(-e - 1), '0') + d;
-  if (n <= e + 1) return d + std::string(size_t(e + 1 - n), '0');
+  if (n <= e + 1) {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    return buf;
+  }
   return d.substr(0, size_t(e + 1)) + "." + d.substr(size_t(e + 1));
 }
 
@@ -116,7 +123,7 @@ std::to_chars_result ToChars(char* first, char* last, T v, bool fixedOnly) {
     std::string d;
     int e = 0;
     ShortestDigits(v < 0 ? -v : v, &d, &e);
-    std::string f = Fixed(d, e);
+    std::string f = Fixed(double(v < 0 ? -v : v), d, e);
     std::string s = Scientific(d, e);
     text += fixedOnly || f.size() <= s.size() ? f : s;
   }
