@@ -157,6 +157,25 @@ try {
       console.log(`     after the ball: ${JSON.stringify(s)}`);
     });
   }
+  await check("refused storage and sound: a line each, and the game plays", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    try {
+      // What a browser does when the user blocks them: storage throws, and there is no audio.
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, "localStorage", { get() { throw new DOMException("refused", "SecurityError"); } });
+        delete window.AudioContext;
+        delete window.webkitAudioContext;
+      });
+      await page.setViewport(DESKTOP);
+      await page.goto(server.url, { waitUntil: "load" });
+      await waitFor(page, "the menu", (s) => s.scene === "MainMenu" && s.frames > 0);
+      const text = await page.evaluate(() => document.getElementById("notice").textContent);
+      expect(text.includes("storage") && text.split("silently").length === 2, `the page said "${text}"`);
+    } finally {
+      await context.close();
+    }
+  });
   await check("installable, and plays offline once loaded", () => offlineAfterOneVisit(browser));
   await check("a damaged data file is named on the page", async () => {
     const text = await sentenceOf(browser, broken.url);
