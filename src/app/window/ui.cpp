@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "app/window/font_file.h"
@@ -78,18 +79,26 @@ bool UiRenderer::Init(std::string* error, std::string* warning, const std::strin
     cfg.SizePixels = kAtlasFontPixels / 2;
     impl_->font = io.Fonts->AddFontDefault(&cfg);
   }
-  // Coverage only, shown white: a quarter of the memory of RGBA texels.
+  // Coverage only, shown white: a quarter of the memory of RGBA texels. WebGL 2
+  // has no texture swizzle, so there the atlas goes up as white RGBA texels.
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const bool swizzle = !(version && std::strstr(version, "WebGL"));
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  if (swizzle)
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  else
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
   glGenTextures(1, &impl_->fontTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->fontTexture);
   // Mipmaps keep small text smooth when drawn from the large atlas.
-  UploadTextureLevels({w, h, 1, pixels}, true);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  UploadTextureLevels({w, h, swizzle ? 1 : 4, pixels}, true);
+  if (swizzle) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
