@@ -212,9 +212,8 @@ int RunWindow(Game* g) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       // A hidden window (a minimised one, a page in a background tab) pauses the match.
-      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN &&
-          rt.time().timeScale != 0)
-        TogglePause(rt);
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        PauseWhenHidden(rt);
       switch (FeedEvent(e, geometry, rt.input())) {
         case WindowAction::kQuit:
           running = false;
