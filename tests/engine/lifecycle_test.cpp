@@ -296,8 +296,8 @@ TEST_F(SceneLife, AReloadDestroysTheWokenAndWakesTheNewInFileOrder) {
   gCalls.clear();
   rt.Step(engine::kFixedFrame);
   EXPECT_EQ(gCalls, (Calls{"ball.Start", "keeper.Start", "ball.FixedUpdate", "keeper.FixedUpdate",
-                           "ball.FixedUpdate", "keeper.FixedUpdate", "ball.Update",
-                           "keeper.Update", "ball.OnGUI", "keeper.OnGUI"}));
+                           "ball.FixedUpdate", "keeper.FixedUpdate", "ball.Update", "keeper.Update",
+                           "ball.OnGUI", "keeper.OnGUI"}));
 }
 
 // One frame with something for every step of it, against the order the README gives.
