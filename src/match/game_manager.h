@@ -51,6 +51,8 @@ class GameManager : public engine::Behaviour {
   void Update();
 
   // ---- Delivery cycle and computer bowling ----
+  // A speed meter above this at the release oversteps the crease.
+  static constexpr float kNoBallMeter = 0.8f;
   void ThrowTheBall();
   void ChangeBallSpeed();
   void AutomaticBallingCheck();
