@@ -67,7 +67,6 @@ class Delivery : public ::testing::Test {
   Delivery() {
     ResetClassWideState();
     MainMenu::practiceMode = true;
-    GameManager::Loft = false;
     rt.registry().Register<BallControllerScript>();
     auto r = engine::BuildSceneFromText(rt.scene(), kPitch, "pitch.toml", rt.registry());
     EXPECT_TRUE(r) << r.error;

@@ -120,8 +120,6 @@ TEST_F(Scoring, ReturnedBallShowsDotsAndRuns) {
     EXPECT_EQ(gm->RunningScore, c.runningAfter);
     EXPECT_EQ(Box(2), std::string(1, static_cast<char>(c.shown)));
   }
-  GameManager::WideBall = false;
-  BallControllerScript::boundryHitCheck = 0;
 }
 
 }  // namespace
