@@ -52,6 +52,9 @@ class BatControllerScript : public engine::Behaviour {
   void SetBatElevation(float degrees);
 
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Start();
   void Update();
 

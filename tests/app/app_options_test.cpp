@@ -6,6 +6,8 @@
 
 #include "app/platform/app_options.h"
 #include "app/platform/match_preset.h"
+#include "match/class_wide_state.h"
+#include "match/game_manager.h"
 #include "menu/main_menu.h"
 
 namespace app {
@@ -141,6 +143,7 @@ TEST(AppOptionsTest, MatchPresetsFollowTheMenusChoices) {
 TEST(MatchPresetTest, WritesTheMenusClassWideSettings) {
   MainMenu::TargetScore = 99;
   MainMenu::GameOverResultShow = true;
+  GameManager::FreeHit = true;
   ApplyMatchPreset({.mode = 5, .batting = false, .difficulty = 2, .overs = 10});
   EXPECT_EQ(MainMenu::modeValueToCheck, 5);
   EXPECT_TRUE(MainMenu::CompleteMatch);
@@ -150,11 +153,12 @@ TEST(MatchPresetTest, WritesTheMenusClassWideSettings) {
   EXPECT_EQ(MainMenu::oversValueToCheck, 10);
   EXPECT_EQ(MainMenu::TargetScore, 0);  // a fresh match, as after the menu
   EXPECT_FALSE(MainMenu::GameOverResultShow);
+  EXPECT_FALSE(GameManager::FreeHit) << "nor the flags of a match played before";
 
   ApplyMatchPreset({.mode = 0});
   EXPECT_TRUE(MainMenu::practiceMode);
   EXPECT_FALSE(MainMenu::CompleteMatch);
-  MainMenu::ResetMatchSettings();
+  ResetClassWideState();
 }
 
 }  // namespace
