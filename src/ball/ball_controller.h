@@ -33,10 +33,6 @@ class BallControllerScript : public engine::Behaviour {
 
   // ---- Class-wide per-delivery flags ----
   static inline BallControllerScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~BallControllerScript() {
-    if (instance == this) instance = nullptr;
-  }
   static inline bool stumpHitCheck = false;
   static inline bool batHitColliderCheck = false;
   static inline bool fielderBallThrowTowardKeeper = false;

@@ -26,10 +26,6 @@ class BatControllerScript : public engine::Behaviour {
 
   engine::Image* BatFillAmountimage = nullptr;
   static inline BatControllerScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~BatControllerScript() {
-    if (instance == this) instance = nullptr;
-  }
   bool VisualDebug = false;
   engine::GameObject* Cube = nullptr;
   engine::GameObject* Cube1 = nullptr;

@@ -20,10 +20,6 @@ class BatSwipePanelScript : public engine::Behaviour {
   }
 
   static inline BatSwipePanelScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~BatSwipePanelScript() {
-    if (instance == this) instance = nullptr;
-  }
   // Pixels: a shorter drag arms the swing but keeps the last angle.
   float minDrag = 0;
 

@@ -111,10 +111,6 @@ class GameManager : public engine::Behaviour {
 
   // ---- Class-wide: they survive a reload of the match scene ----
   static inline GameManager* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~GameManager() {
-    if (instance == this) instance = nullptr;
-  }
   static inline bool ThrowButtonPressed = false;
   static inline bool oneTimeWicketTaken = false;
   static inline bool isBatPannelSwiped = false;

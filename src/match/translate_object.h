@@ -15,10 +15,6 @@ class translateobject : public engine::Behaviour {
   static void Fields(engine::FieldSet<translateobject>& f);
 
   static inline translateobject* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~translateobject() {
-    if (instance == this) instance = nullptr;
-  }
   engine::Animator* Bowler = nullptr;
   engine::Vec3 _target;
   float speed = 0;

@@ -14,10 +14,6 @@ class AudioManagerScript : public engine::Behaviour {
   static void Fields(engine::FieldSet<AudioManagerScript>& f);
 
   static inline AudioManagerScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~AudioManagerScript() {
-    if (instance == this) instance = nullptr;
-  }
   engine::AudioSource* bounceAudioSource = nullptr;
   engine::AudioSource* batHitAudioSource = nullptr;
 

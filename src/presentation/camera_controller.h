@@ -25,10 +25,6 @@ class CameraControllerScript : public engine::Behaviour {
   static void Fields(engine::FieldSet<CameraControllerScript>& f);
 
   static inline CameraControllerScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~CameraControllerScript() {
-    if (instance == this) instance = nullptr;
-  }
   static inline bool isBallHit = false;
   static void ResetClassState() { isBallHit = false; }
   engine::GameObject* ball = nullptr;

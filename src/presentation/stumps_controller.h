@@ -18,10 +18,6 @@ class StumpsControllerScript : public engine::Behaviour {
   static void Methods(engine::MethodSet<StumpsControllerScript>& m);
 
   static inline StumpsControllerScript* instance = nullptr;
-  // Gone with its scene: a later scene without one finds none, not a freed one.
-  ~StumpsControllerScript() {
-    if (instance == this) instance = nullptr;
-  }
   std::vector<engine::GameObject*> stumps;
   std::vector<engine::Vec3> defaultStumpPositions;
   std::vector<engine::Quat> defaultStumpRotation;
