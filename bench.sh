@@ -117,6 +117,21 @@ if [ "$only_callgrind" = 0 ]; then
   extra+=("install_mb $(awk -v b=$((total + assets)) 'BEGIN {print b / 1048576}')")
 fi
 
+# The web version: its download, gzipped as a server sends it, and the page in
+# headless Chromium (software rendering): start to the first menu frame, and
+# frames per second over a live ball.
+if [ "$only_callgrind" = 0 ]; then
+  ./scripts/web-build --target site >/dev/null
+  gz=0
+  for f in build-web/site/onewicket.*.js build-web/site/onewicket.*.wasm build-web/site/onewicket.*.data; do
+    gz=$((gz + $(gzip -9c "$f" | wc -c)))
+  done
+  extra+=("web_download_gzip_mb $(awk -v b=$gz 'BEGIN {print b / 1048576}')")
+  while read -r name value; do
+    extra+=("$name $value")
+  done < <(OWC_NODE_MODULES="$(tests/web/node-modules)" node bench/web_page.mjs build-web/site)
+fi
+
 printf '%s\n' "${extra[@]}" | python3 -c '
 import json, sys
 figures = {}

@@ -129,6 +129,18 @@ def main():
         "ms", "<= 50", at_most(50))
     add("store: pages touched by frames of play", counter("Store/PlayTouchesNoStore",
         "pagesTouchedInPlay"), "pages", "0", lambda v: v == 0, 0)
+    # The web version beside the window game on this machine's software renderer; the
+    # window's rate is that of a drawn match frame plus a stepped live one.
+    add("web download, gzipped: wasm + JS + data", extra.get("web_download_gzip_mb"), "MB",
+        "<= 2.5", at_most(2.5))
+    add("web page start to first menu frame (Chromium)", extra.get("web_first_menu_frame_ms"),
+        "ms", "<= 3000", at_most(3000), 0)
+    add("web live match, 1280x720 (Chromium, SwiftShader)", extra.get("web_match_fps"), "fps",
+        digits=1)
+    drawn, stepped = per_ms(ns(draw)), per_ms(frame)
+    add("window live match, 1280x720 (llvmpipe)",
+        1000 / (drawn + stepped) if drawn is not None and stepped is not None else None, "fps",
+        digits=1)
 
     machine = {
         "nproc": os.cpu_count(),

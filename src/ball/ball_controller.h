@@ -38,6 +38,8 @@ class BallControllerScript : public engine::Behaviour {
   static inline bool fielderBallThrowTowardKeeper = false;
   static inline int boundryHitCheck = 0;
   static inline bool oneTimeCatchByKeeper = false;
+  // The flags as a fresh program holds them; `instance` is Awake's and OnDestroy's.
+  static void ResetClassState();
 
   // ---- Instance fields, in declaration order ----
   float DirectionUpwardsHit = 0;
@@ -86,6 +88,9 @@ class BallControllerScript : public engine::Behaviour {
 
   // ---- Engine hooks ----
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Start();
   void FixedUpdate();
   void OnCollisionEnter(const engine::Collision& collision);

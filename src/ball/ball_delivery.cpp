@@ -22,6 +22,12 @@ void BallControllerScript::Awake() {
   instance = this;
 }
 
+void BallControllerScript::ResetClassState() {
+  stumpHitCheck = batHitColliderCheck = fielderBallThrowTowardKeeper = false;
+  boundryHitCheck = 0;
+  oneTimeCatchByKeeper = false;
+}
+
 void BallControllerScript::Start() {
   ClearDeliveryFlags();
   fieldersNearBall = scene().FindGameObjectsWithTag("Fielder");

@@ -48,6 +48,9 @@ class BatControllerScript : public engine::Behaviour {
   void SetBatElevation(float degrees);
 
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Start();
   void Update();
 

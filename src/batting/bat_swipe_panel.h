@@ -24,6 +24,9 @@ class BatSwipePanelScript : public engine::Behaviour {
   float minDrag = 0;
 
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void OnBeginDrag(const engine::PointerEvent& e);
   void OnDrag(const engine::PointerEvent& e);
 

@@ -11,6 +11,7 @@ class InputHelper {
  public:
   // The simulated touch of the previous frame; absent while the button is up.
   static std::optional<engine::Touch> lastFakeTouch;
+  static void ResetClassState() { lastFakeTouch.reset(); }
 
   // The platform's touches, then the mouse's touch (finger id 0) while the
   // left button is down, goes down or comes up this frame.

@@ -2,7 +2,7 @@
 // declares whichever hooks it needs:
 //
 //   void Awake();  void Start();  void Update();  void FixedUpdate();
-//   void OnEnable();  void OnGUI();
+//   void OnEnable();  void OnGUI();  void OnDestroy();
 //   void OnCollisionEnter(const engine::Collision&);
 //   void OnTriggerExit(engine::Collider&);
 //   void OnBeginDrag(const engine::PointerEvent&);  void OnDrag(const engine::PointerEvent&);
@@ -44,6 +44,8 @@ struct ComponentType {
   void (*onTriggerExit)(Behaviour&, Collider&);
   void (*onBeginDrag)(Behaviour&, const PointerEvent&);
   void (*onDrag)(Behaviour&, const PointerEvent&);
+  // Once, for a woken component, as its object is destroyed or its scene unloaded.
+  void (*onDestroy)(Behaviour&);
   // Engine-side bookkeeping for built-in components (physics bodies, ...).
   void (*attached)(Behaviour&);
   void (*detached)(Behaviour&);
@@ -130,6 +132,10 @@ concept HasOnDrag = requires(T& t, const PointerEvent& e) {
   t.OnDrag(e);
 };
 template <class T>
+concept HasOnDestroy = requires(T& t) {
+  t.OnDestroy();
+};
+template <class T>
 concept HasAttached = requires(T& t) {
   t.EngineAttached();
 };
@@ -180,6 +186,8 @@ const ComponentType& ComponentTypeOf() {
       };
     if constexpr (detail::HasOnDrag<T>)
       t.onDrag = [](Behaviour& b, const PointerEvent& e) { static_cast<T&>(b).OnDrag(e); };
+    if constexpr (detail::HasOnDestroy<T>)
+      t.onDestroy = [](Behaviour& b) { static_cast<T&>(b).OnDestroy(); };
     if constexpr (detail::HasAttached<T>)
       t.attached = [](Behaviour& b) { static_cast<T&>(b).EngineAttached(); };
     if constexpr (detail::HasDetached<T>)

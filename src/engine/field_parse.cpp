@@ -1,15 +1,28 @@
 #include "engine/field_parse.h"
 
+#include <toml++/toml.h>
+
 #include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 #include "engine/asset_names.h"
+#include "engine/log.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_text_check.h"
 
 namespace engine {
+
+bool FitsFloat(double d, float& out) {
+  if (!std::isfinite(d) || std::fabs(d) > FLT_MAX) return false;
+  out = static_cast<float>(d);
+  return true;
+}
 
 std::string ParseFloats(const ConfigValue& v, float* out, int minCount, int maxCount, int& got) {
   auto expected = [&] {
@@ -20,8 +33,7 @@ std::string ParseFloats(const ConfigValue& v, float* out, int minCount, int maxC
   if (!v.IsArray() || v.size() < minCount || v.size() > maxCount) return expected();
   for (int i = 0; i < v.size(); ++i) {
     double d;
-    if (!v[i].GetNumber(d)) return expected();
-    out[i] = static_cast<float>(d);
+    if (!v[i].GetNumber(d) || !FitsFloat(d, out[i])) return expected();
   }
   got = v.size();
   return {};
@@ -100,34 +112,86 @@ const Material* LoadContext::FindMaterial(std::string_view name) const {
   return nullptr;
 }
 
-// "Object/Component.Method" or "Object/Component.Method(arg)".
-static std::string ParseArg(std::string text, CallArg& arg) {
+// The argument of "Object/Component.Method(arg)", read as a scene file's value is and with
+// the same checks: true or false, a whole number that fits an int, a finite number that fits
+// a float, or a quoted string.
+static std::string ParseArg(const std::string& text, CallArg& arg) {
   if (text.empty()) return "empty argument";
-  if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
-    arg.kind = CallArg::Kind::String;
-    arg.s = text.substr(1, text.size() - 2);
-    return {};
-  }
-  if (text == "true" || text == "false") {
+  const std::string doc = "v = " + text;
+  const std::string unreadable =
+      "cannot read argument '" + text + "' (expected true, false, a number or a quoted string)";
+  if (!CheckSceneText(doc).empty()) return unreadable;
+  toml::parse_result parsed = toml::parse(doc);
+  if (!parsed || parsed.table().size() != 1) return unreadable;
+  const toml::node& node = *parsed.table().get("v");
+  const ConfigValue v(&node);
+  if (node.is_boolean()) {
     arg.kind = CallArg::Kind::Bool;
-    arg.b = text == "true";
-    return {};
-  }
-  char* end = nullptr;
-  long long i = std::strtoll(text.c_str(), &end, 10);
-  if (end && *end == '\0') {
+    v.GetBool(arg.b);
+  } else if (node.is_string()) {
+    arg.kind = CallArg::Kind::String;
+    v.GetString(arg.s);
+  } else if (long long i; v.GetInteger(i)) {
     arg.kind = CallArg::Kind::Int;
     arg.i = i;
     arg.f = static_cast<double>(i);
-    return {};
-  }
-  double d = std::strtod(text.c_str(), &end);
-  if (end && *end == '\0') {
+  } else if (node.is_integer()) {
+    return "argument '" + text + "' is out of range (a whole number from " +
+           std::to_string(INT32_MIN) + " to " + std::to_string(INT32_MAX) + ")";
+  } else if (float f; node.is_floating_point()) {
+    double d;
+    if (!v.GetNumber(d) || !FitsFloat(d, f))
+      return "argument '" + text + "' is not a finite number in a float's range";
     arg.kind = CallArg::Kind::Float;
-    arg.f = d;
-    return {};
+    arg.f = f;
+  } else {
+    return unreadable;
   }
-  return "cannot read argument '" + text + "'";
+  return {};
+}
+
+namespace {
+
+// How deep calls from scene files may run inside one another: a button whose call presses
+// itself, or two that press each other, would otherwise recurse until the stack runs out.
+constexpr int kMaxCallDepth = 8;
+thread_local int callDepth = 0;
+thread_local bool stopSaid = false;  // one log line for all the calls of one loop
+
+// Makes the call unless it is already kMaxCallDepth deep in others.
+template <class F>
+void CallGuarded(const std::string& binding, F&& call) {
+  if (callDepth >= kMaxCallDepth) {
+    if (!stopSaid && Runtime::HasCurrent())
+      Runtime::Current().log().Error("call '" + binding + "' stopped: calls from the scene " +
+                                     "file ran " + std::to_string(kMaxCallDepth) +
+                                     " deep inside one another (a loop of presses?)");
+    stopSaid = true;
+    return;
+  }
+  if (callDepth++ == 0) stopSaid = false;
+  struct Leave {
+    ~Leave() { --callDepth; }
+  } leave;
+  call();
+}
+
+}  // namespace
+
+static const char* KindName(CallArg::Kind k) {
+  switch (k) {
+    case CallArg::Kind::None:
+      return "no argument";
+    case CallArg::Kind::Int:
+      return "a whole number";
+    case CallArg::Kind::Float:
+      return "a number";
+    case CallArg::Kind::Bool:
+      return "true or false";
+    case CallArg::Kind::String:
+      return "a quoted string";
+  }
+  return "";
 }
 
 static bool Convert(const CallArg& given, CallArg::Kind wanted, CallArg& out) {
@@ -151,6 +215,9 @@ static bool Convert(const CallArg& given, CallArg::Kind wanted, CallArg& out) {
 std::string LoadContext::Bind(const std::string& binding, CallArg::Kind passesValue,
                               std::function<void(const CallArg&)>& out) const {
   const std::string form = "\"Object/Component.Method\" or \"Object/Component.Method(arg)\"";
+  for (char c : binding) {
+    if (static_cast<unsigned char>(c) < 0x20) return "a call is one line of printable text";
+  }
   size_t slash = binding.find('/');
   size_t dot = binding.find('.', slash == std::string::npos ? 0 : slash);
   if (slash == std::string::npos || dot == std::string::npos)
@@ -173,7 +240,9 @@ std::string LoadContext::Bind(const std::string& binding, CallArg::Kind passesVa
     if (method != "SetActive" || fixed.kind != CallArg::Kind::Bool)
       return "call '" + binding + "': GameObject offers only SetActive(true|false)";
     bool show = fixed.b;
-    out = [object, show](const CallArg&) { object->SetActive(show); };
+    out = [binding, object, show](const CallArg&) {
+      CallGuarded(binding, [&] { object->SetActive(show); });
+    };
     return {};
   }
   const ComponentInfo* info = registry_.Find(componentName);
@@ -189,12 +258,18 @@ std::string LoadContext::Bind(const std::string& binding, CallArg::Kind passesVa
     // No argument in the file: the control's own value is passed on.
     if (passesValue != CallArg::Kind::Float || wanted != CallArg::Kind::Float)
       return "call '" + binding + "': " + method + " needs an argument";
-    out = [target, call](const CallArg& value) { call(*target, value); };
+    out = [binding, target, call](const CallArg& value) {
+      CallGuarded(binding, [&] { call(*target, value); });
+    };
     return {};
   }
   CallArg arg;
-  if (!Convert(fixed, wanted, arg)) return "call '" + binding + "': wrong argument for " + method;
-  out = [target, call, arg](const CallArg&) { call(*target, arg); };
+  if (!Convert(fixed, wanted, arg))
+    return "call '" + binding + "': wrong argument for " + method + " (expected " +
+           KindName(wanted) + ")";
+  out = [binding, target, call, arg](const CallArg&) {
+    CallGuarded(binding, [&] { call(*target, arg); });
+  };
   return {};
 }
 
@@ -268,6 +343,12 @@ void ComponentRegistry::Add(std::unique_ptr<ComponentInfo> info) {
 const ComponentInfo* ComponentRegistry::Find(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second.get();
+}
+
+std::vector<std::string> ComponentRegistry::Names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : byName_) names.push_back(entry.first);
+  return names;
 }
 
 const ComponentInfo* ComponentRegistry::Find(const ComponentType& type) const {

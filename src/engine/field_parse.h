@@ -56,13 +56,16 @@ std::string ComponentOnObject(const ComponentType& type, GameObject& object, Beh
 template <class M, class = void>
 struct FieldTraits;
 
+// False for a number a float cannot hold (not finite, or past FLT_MAX).
+bool FitsFloat(double d, float& out);
+
 template <>
 struct FieldTraits<float> {
   static const char* Expected() { return "a number"; }
   static std::string Parse(const ConfigValue& v, float& out, LoadContext&) {
     double d;
     if (!v.GetNumber(d)) return "expected a number";
-    out = static_cast<float>(d);
+    if (!FitsFloat(d, out)) return "expected a number in a float's range";
     return {};
   }
 };

@@ -6,7 +6,8 @@
 //   static void Fields(engine::FieldSet<BallControllerScript>& f) {
 //     f("FielderRunSpeed", &BallControllerScript::FielderRunSpeed);
 //     f.Section("Marker");            // later fields sit in this labelled group
-//     f("marker", &BallControllerScript::marker);
+//     f.Required("marker", &BallControllerScript::marker);  // a scene must name it
+//     f.Needs<engine::Rigidbody>();   // and the object must carry one
 //   }
 //   static void Methods(engine::MethodSet<BallControllerScript>& m) {
 //     m("ResetBall", &BallControllerScript::ResetBall);
@@ -33,6 +34,9 @@ struct FieldInfo {
   std::string expected;
   // Returns an empty string on success, else what was wrong.
   std::function<std::string(Behaviour&, const ConfigValue&, LoadContext&)> apply;
+  // Set for a required field: whether the component has it (a reference to something, a
+  // list that is not empty) once the file's fields are applied.
+  std::function<bool(const Behaviour&)> isSet;
 };
 
 struct MethodInfo {
@@ -47,6 +51,8 @@ struct ComponentInfo {
   std::vector<std::string> sections;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  // Components the object must carry beside this one.
+  std::vector<const ComponentType*> needs;
 
   const FieldInfo* FindField(std::string_view n) const;
   const MethodInfo* FindMethod(std::string_view n) const;
@@ -74,6 +80,29 @@ class FieldSet {
       return FieldTraits<M>::Parse(v, static_cast<T&>(b).*member, ctx);
     };
     info_.fields.push_back(std::move(f));
+    return *this;
+  }
+
+  // A field the component cannot work without: a scene that leaves it out, or names no
+  // object, is refused at load with the file, the object and the field.
+  template <class M>
+  FieldSet& Required(const char* name, M T::*member) {
+    (*this)(name, member);
+    info_.fields.back().isSet = [member](const Behaviour& b) {
+      const M& value = static_cast<const T&>(b).*member;
+      if constexpr (std::is_pointer_v<M>) {
+        return value != nullptr;
+      } else {
+        return !value.empty();
+      }
+    };
+    return *this;
+  }
+
+  // A component the object must carry beside this one, checked at load.
+  template <class C>
+  FieldSet& Needs() {
+    info_.needs.push_back(&ComponentTypeOf<C>());
     return *this;
   }
 
@@ -150,6 +179,8 @@ class ComponentRegistry {
 
   const ComponentInfo* Find(std::string_view name) const;
   const ComponentInfo* Find(const ComponentType& type) const;
+  // Every class a scene file may name, in name order.
+  std::vector<std::string> Names() const;
 
  private:
   void Add(std::unique_ptr<ComponentInfo> info);

@@ -86,7 +86,6 @@ void Runtime::Frame(float dt) {
   scene.RunStarts();
   scene.RunUpdate();
   scheduler_.Tick();
-  if (onDraw) onDraw(*this);
   scene.RunOnGUI();
   scene.EndOfFrame();
   scenes_.EndOfFrame();

@@ -77,18 +77,15 @@ class Runtime {
   Vec2 screenSize() const { return screenSize_; }
   void SetScreenSize(Vec2 s) { screenSize_ = s; }
 
-  // One frame of `realDt` seconds (clamped); see DESIGN for the order of its steps. A stall
-  // (longer than kStallFrame) runs as several frames of at most kFixedFrame, input polled by
-  // the first of them.
+  // One frame of `realDt` seconds (clamped); README's "Frame order" gives its steps, and a
+  // window draws after it returns. A stall (longer than kStallFrame) runs as several frames of
+  // at most kFixedFrame, input polled by the first of them.
   void Step(float realDt);
   void RunFrames(int frames, float dt = kFixedFrame);
   void RunSeconds(float seconds, float dt = kFixedFrame);
 
   void Quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-
-  // Window platforms draw here, between the sequences and OnGUI.
-  std::function<void(Runtime&)> onDraw;
 
  private:
   // First member, so the last to go: Current() stays valid while the scenes are torn down.

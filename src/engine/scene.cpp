@@ -9,8 +9,18 @@ namespace engine {
 Scene::Scene(Runtime& runtime, std::string name, int buildIndex)
     : runtime_(&runtime), name_(std::move(name)), buildIndex_(buildIndex) {}
 
+// By index: the hook may add components.
+void Scene::CallOnDestroy(const std::vector<Behaviour*>& list) {
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    Behaviour* b = list[i];
+    if (b->awoken_ && b->type().onDestroy) b->type().onDestroy(*b);
+  }
+}
+
 Scene::~Scene() {
-  // Sequences first: a routine's frame may hold references into components.
+  // Every component hears of the unload while all of them still exist.
+  CallOnDestroy(components_);
+  // Sequences next: a routine's frame may hold references into components.
   for (Behaviour* b : components_) runtime_->scheduler().StopAll(b);
   for (Behaviour* b : components_) {
     if (b->awoken_ && b->type().detached) b->type().detached(*b);
@@ -206,6 +216,7 @@ void Scene::DestroyNow(GameObject& root) {
   // Children first, so that no parent outlives a pointer from its child.
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     GameObject* o = *it;
+    CallOnDestroy(o->components_);
     for (Behaviour* b : o->components_) {
       runtime_->scheduler().StopAll(b);
       if (b->awoken_ && b->type().detached) b->type().detached(*b);

@@ -64,6 +64,8 @@ class Scene {
  private:
   void Wake(Behaviour& b);
   void DestroyNow(GameObject& o);
+  // OnDestroy of the woken components among `list`.
+  static void CallOnDestroy(const std::vector<Behaviour*>& list);
   void ForgetName(GameObject& o, const std::string& name);
   GameObject& CloneRecursive(const GameObject& src, Transform* parent);
 

@@ -1,14 +1,19 @@
 #include "engine/scene_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <toml++/toml.h>
-#include <fstream>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <sstream>
 #include <unordered_map>
 
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "engine/scene_text_check.h"
 
 namespace engine {
 namespace {
@@ -44,6 +49,10 @@ class Builder {
     const toml::array* arr = objs->as_array();
     if (!arr || !arr->is_array_of_tables())
       return Fail(*objs, "object", "expected [[object]] tables");
+    if (arr->size() > kMaxSceneObjects)
+      return Fail(*objs, "object",
+                  std::to_string(arr->size()) + " objects, more than the " +
+                      std::to_string(kMaxSceneObjects) + " a scene may have");
     std::vector<GameObject*> created;
     for (size_t i = 0; i < arr->size(); ++i) {
       GameObject* o = nullptr;
@@ -120,6 +129,12 @@ class Builder {
     if (const toml::node* p = t.get("parent")) {
       std::string err = FieldTraits<GameObject*>::Parse(ConfigValue(p), parent, ctx_);
       if (!err.empty()) return Fail(*p, key + ".parent", err + " defined earlier in the file");
+      int depth = 0;
+      for (const Transform* t = parent ? &parent->transform() : nullptr; t; t = t->parent()) {
+        if (++depth > kMaxParentDepth)
+          return Fail(*p, key + ".parent",
+                      "a chain of more than " + std::to_string(kMaxParentDepth) + " parents");
+      }
     }
     GameObject& o = scene_.CreateObject(name, parent ? &parent->transform() : nullptr);
     out = &o;
@@ -206,6 +221,18 @@ class Builder {
       }
       if (auto r = ApplyField(info, b, key, name, v, ""); !r) return r;
     }
+    for (const FieldInfo& f : info.fields) {
+      if (f.isSet && !f.isSet(b)) {
+        std::string at = f.section.empty() ? "" : " in the group \"" + f.section + "\"";
+        return Fail(fields, key + "." + f.name,
+                    "missing" + at + ": " + info.name + " cannot work without it (expected " +
+                        f.expected + ")");
+      }
+    }
+    for (const ComponentType* needed : info.needs) {
+      if (!o.GetComponentOfType(*needed))
+        return Fail(fields, key, info.name + " needs a " + needed->name + " on the same object");
+    }
     return LoadResult{};
   }
 
@@ -214,66 +241,6 @@ class Builder {
   std::string source_;
   LoadContext ctx_;
 };
-
-// The parser misreads some characters above 0x7f when they stand outside a
-// string or a comment (its whitespace tables are incomplete), so such text is
-// refused here first. Returns the 1-based line of the first one, or 0.
-int StrayNonAsciiLine(std::string_view t) {
-  enum class S { Code, Comment, Basic, Literal, MlBasic, MlLiteral } s = S::Code;
-  int line = 1;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    auto starts = [&](const char* p) { return t.substr(i, 3) == p; };
-    if (c == '\n') ++line;
-    switch (s) {
-      case S::Code:
-        if (static_cast<unsigned char>(c) >= 0x80) return line;
-        if (c == '#') {
-          s = S::Comment;
-        } else if (starts("\"\"\"")) {
-          s = S::MlBasic;
-          i += 2;
-        } else if (starts("'''")) {
-          s = S::MlLiteral;
-          i += 2;
-        } else if (c == '"') {
-          s = S::Basic;
-        } else if (c == '\'') {
-          s = S::Literal;
-        }
-        break;
-      case S::Comment:
-        if (c == '\n') s = S::Code;
-        break;
-      case S::Basic:
-        if (c == '\\') {
-          ++i;
-        } else if (c == '"' || c == '\n') {
-          s = S::Code;
-        }
-        break;
-      case S::Literal:
-        if (c == '\'' || c == '\n') s = S::Code;
-        break;
-      case S::MlBasic:
-        if (c == '\\') {
-          if (i + 1 < t.size() && t[i + 1] == '\n') ++line;
-          ++i;
-        } else if (starts("\"\"\"")) {
-          s = S::Code;
-          i += 2;
-        }
-        break;
-      case S::MlLiteral:
-        if (starts("'''")) {
-          s = S::Code;
-          i += 2;
-        }
-        break;
-    }
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -286,11 +253,7 @@ struct Parsed {
 };
 
 Parsed Parse(std::string_view text, const std::string& sourceName) {
-  if (int line = StrayNonAsciiLine(text)) {
-    return {nullptr, sourceName + ": line " + std::to_string(line) +
-                         ": a character outside plain ASCII stands outside a string or a "
-                         "comment (names and keys are plain ASCII; put other text in quotes)"};
-  }
+  if (std::string e = CheckSceneText(text); !e.empty()) return {nullptr, sourceName + ": " + e};
   toml::parse_result parsed = toml::parse(text, sourceName);
   if (!parsed) {
     const toml::parse_error& e = parsed.error();
@@ -299,6 +262,44 @@ Parsed Parse(std::string_view text, const std::string& sourceName) {
                          std::string(e.description())};
   }
   return {std::make_shared<const toml::table>(std::move(parsed).table()), {}};
+}
+
+// The whole file, or why not. Only a regular file is read (a device or a pipe could give
+// bytes for ever, or none and never end), and only up to the size a scene may have.
+std::string ReadSceneFile(const std::string& path, std::string& text) {
+  // Not blocking: opening a pipe for reading waits for a writer otherwise.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::string("cannot open the scene file: ") + std::strerror(errno);
+  struct stat st {};
+  std::string error;
+  if (::fstat(fd, &st) != 0) {
+    error = std::string("cannot read the scene file: ") + std::strerror(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    error = "not a regular file (a scene file is read only from a plain file)";
+  } else if (static_cast<unsigned long long>(st.st_size) > kMaxSceneFileBytes) {
+    error = "the file is " + std::to_string(st.st_size) + " bytes, more than the " +
+            std::to_string(kMaxSceneFileBytes) + " a scene file may have";
+  } else {
+    // One byte more than the limit shows a file that grew after fstat.
+    text.resize(kMaxSceneFileBytes + 1);
+    size_t got = 0;
+    while (got < text.size()) {
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        error = std::string("cannot read the scene file: ") + std::strerror(errno);
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<size_t>(n);
+    }
+    text.resize(got);
+    if (error.empty() && got > kMaxSceneFileBytes)
+      error = "the file grew past the " + std::to_string(kMaxSceneFileBytes) +
+              " bytes a scene file may have while it was read";
+  }
+  ::close(fd);
+  return error;
 }
 
 }  // namespace
@@ -313,11 +314,9 @@ LoadResult BuildSceneFromText(Scene& scene, std::string_view text, const std::st
 
 LoadResult BuildSceneFromFile(Scene& scene, const std::string& path,
                               const ComponentRegistry& registry) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return LoadResult::Fail(path + ": cannot open the scene file");
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  std::string text = std::move(ss).str();
+  std::string text;
+  if (std::string e = ReadSceneFile(path, text); !e.empty())
+    return LoadResult::Fail(path + ": " + e);
   // Parsing is most of a load, and the same files come back again and again (a reload, the
   // second innings, the way back to the menu): the last parse of each file is kept and used
   // while the file reads the same.

@@ -19,14 +19,20 @@
 //     [object.GameManager."Ball Speed"]  # labelled groups of a component's fields
 //
 // A file that cannot be read, does not parse, or names an unknown object,
-// component or field, or gives a value of the wrong type, is refused with the
-// file, the key and what was expected; the scene is then left empty.
+// component or field, or gives a value of the wrong type, or leaves out a
+// field its component requires, is refused with the file, the key and what
+// was expected; the scene is then left empty. So is one past the bounds
+// below or in engine/scene_text_check.h.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+// "Cricket" has 206 objects, its deepest chain of parents 7.
+constexpr int kMaxSceneObjects = 5000;
+constexpr int kMaxParentDepth = 32;
 
 class Scene;
 class ComponentRegistry;

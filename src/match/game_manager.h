@@ -37,6 +37,10 @@ class GameManager : public engine::Behaviour {
 
   // ---- Start-up and reset ----
   void Awake();
+  // Clears `instance` only if it is this one: a later copy may have taken the place.
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Start();
   void OnReset();
   void ResetSecondBatsman();
@@ -47,6 +51,8 @@ class GameManager : public engine::Behaviour {
   void Update();
 
   // ---- Delivery cycle and computer bowling ----
+  // A speed meter above this at the release oversteps the crease.
+  static constexpr float kNoBallMeter = 0.8f;
   void ThrowTheBall();
   void ChangeBallSpeed();
   void AutomaticBallingCheck();
@@ -116,6 +122,8 @@ class GameManager : public engine::Behaviour {
   static inline int TeamFirstCountryGameOverScore = 0;
   static inline int TeamFirstOversPlayedGameOver = 0;
   static inline int TeamFirstWicketGameOverTaken = 0;
+  // The values above as a fresh program holds them; `instance` is Awake's and OnDestroy's.
+  static void ResetClassState();
 
   // ---- Before the first section ----
   engine::GameObject* TimeLineStadiumAtStart = nullptr;

@@ -19,8 +19,6 @@ namespace {
 
 // Sampling period of the speed meter while the bowling player waits.
 constexpr float kMeterSamplePeriod = 0.1f;
-// A meter above this at the release oversteps the crease.
-constexpr float kNoBallMeter = 0.8f;
 constexpr int kBallsInOver = 6;
 
 // Delivery sequence waits, in seconds after the release.

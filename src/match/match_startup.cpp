@@ -85,6 +85,12 @@ void GameManager::Awake() {
   instance = this;
 }
 
+void GameManager::ResetClassState() {
+  ThrowButtonPressed = oneTimeWicketTaken = isBatPannelSwiped = false;
+  WideBall = NoBall = FreeHit = Loft = GameOverCheck = false;
+  TeamFirstCountryGameOverScore = TeamFirstOversPlayedGameOver = TeamFirstWicketGameOverTaken = 0;
+}
+
 void GameManager::Start() {
   const bool playerBats = MainMenu::battingValueToCheck;
   engine::time().timeScale = 1;

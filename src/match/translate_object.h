@@ -20,6 +20,9 @@ class translateobject : public engine::Behaviour {
   float speed = 0;
 
   void Awake() { instance = this; }
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Start();
   void Update();
   void resestBowlingObject();

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
+#include "match/class_wide_state.h"
 #include "menu/menu_modes.h"
 #include "menu/menu_services.h"
 
@@ -10,10 +11,11 @@ using engine::Show;
 using menu::RecordEvent;
 
 // Before the menu's first frame. The difficulty the panels show is left alone:
-// the setting stays easy until a difficulty is chosen.
+// the setting stays easy until a difficulty is chosen. With the settings go the
+// flags the last match left: the next one starts as a fresh program's would.
 void MainMenu::Start() {
   engine::time().timeScale = 1;
-  ResetMatchSettings();
+  ResetClassWideState();
 }
 
 void MainMenu::GameModes(int ModeVal) {

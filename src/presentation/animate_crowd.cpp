@@ -18,6 +18,7 @@ constexpr float kMaxStartDelay = 0.75f;
 }  // namespace
 
 void Animate_Crowd::Fields(engine::FieldSet<Animate_Crowd>& f) {
+  f.Needs<engine::MeshRenderer>();  // the picture it flips
   f("TimeDiff", &Animate_Crowd::TimeDiff);
   f("StartDelay", &Animate_Crowd::StartDelay);
 }

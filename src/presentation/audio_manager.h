@@ -18,6 +18,9 @@ class AudioManagerScript : public engine::Behaviour {
   engine::AudioSource* batHitAudioSource = nullptr;
 
   void Awake() { instance = this; }
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void PlayBounceAudio();
   void PlayBatHitAudio();
 };

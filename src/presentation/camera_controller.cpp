@@ -37,7 +37,7 @@ Vec3 FollowTarget(Vec3 ball, Vec3 offset, float xBoundaryValue) {
 }
 
 void CameraControllerScript::Fields(engine::FieldSet<CameraControllerScript>& f) {
-  f("ball", &CameraControllerScript::ball);
+  f.Required("ball", &CameraControllerScript::ball);
   f("defaultPosition", &CameraControllerScript::defaultPosition);
   f("afterBallHitPosition", &CameraControllerScript::afterBallHitPosition);
   f("zoomedViewPosition", &CameraControllerScript::zoomedViewPosition);

@@ -26,6 +26,7 @@ class CameraControllerScript : public engine::Behaviour {
 
   static inline CameraControllerScript* instance = nullptr;
   static inline bool isBallHit = false;
+  static void ResetClassState() { isBallHit = false; }
   engine::GameObject* ball = nullptr;
   engine::Vec3 defaultPosition;
   // Offset from the ball in follow mode; see FollowTarget for its side.
@@ -41,6 +42,9 @@ class CameraControllerScript : public engine::Behaviour {
   void SetIsBallHit(bool value);
 
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void Update();
   // Back to rest at defaultPosition at once, out of follow mode.
   void ResetCamera();

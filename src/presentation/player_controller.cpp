@@ -5,7 +5,7 @@
 #include "engine/runtime.h"
 
 void PlayerController::Fields(engine::FieldSet<PlayerController>& f) {
-  f("rb", &PlayerController::rb);
+  f.Required("rb", &PlayerController::rb);
   f("speed", &PlayerController::speed);
   f("boundray", &PlayerController::boundray);
 }

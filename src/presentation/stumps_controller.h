@@ -23,5 +23,8 @@ class StumpsControllerScript : public engine::Behaviour {
   std::vector<engine::Quat> defaultStumpRotation;
 
   void Awake();
+  void OnDestroy() {
+    if (instance == this) instance = nullptr;
+  }
   void ResetStumps();
 };

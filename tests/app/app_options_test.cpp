@@ -6,6 +6,8 @@
 
 #include "app/platform/app_options.h"
 #include "app/platform/match_preset.h"
+#include "match/class_wide_state.h"
+#include "match/game_manager.h"
 #include "menu/main_menu.h"
 
 namespace app {
@@ -79,6 +81,26 @@ TEST(AppOptionsTest, BadCommandLinesAreRefusedWithStatusTwo) {
       {"--mode", "2", "--overs", "3"},
       {"--mode", "1", "--difficulty", "3"},
       {"--scene-file", "/no/such/scene.toml"},
+      // Numbers no setting can hold, refused as the simulator refuses them.
+      {"--seconds", "nan"},
+      {"--seconds", "inf"},
+      {"--seconds", "40000000"},
+      {"--seconds", "1e999"},
+      {"--seed", "-1"},
+      {"--seed", "18446744073709551616"},
+      {"--seed", "0x10"},
+      {"--tap", "Play@nan"},
+      {"--tap", "Play@inf"},
+      {"--tap", "Play@-1"},
+      {"--tap", "nan,3@1"},
+      {"--tap", "1e999,3@1"},
+      {"--size", "16384x16384"},
+      {"--size", "8192x8192"},
+      {"--size", "99999999999x720"},
+      {"--size", "-5x720"},
+      {"--mode", "1.5"},
+      {"--mode", "nan"},
+      {"--mode", "1", "--overs", "nan"},
   };
   for (const auto& args : bad) {
     Parsed p = Parse(args);
@@ -102,6 +124,8 @@ TEST(AppOptionsTest, MatchPresetsFollowTheMenusChoices) {
       {{"--mode", "4"}, 4, false, 0, 2},  // the defending side bowls
       {{"--mode", "5", "--overs", "50"}, 5, true, 0, 50},
       {{"--mode", "0"}, 0, true, 0, 0},
+      // The match scene without settings gets the menu's first choices, never 0 overs.
+      {{"--scene", "Cricket"}, 1, true, 0, 1},
   };
   for (const auto& c : cases) {
     Parsed p = Parse(c.args);
@@ -119,6 +143,7 @@ TEST(AppOptionsTest, MatchPresetsFollowTheMenusChoices) {
 TEST(MatchPresetTest, WritesTheMenusClassWideSettings) {
   MainMenu::TargetScore = 99;
   MainMenu::GameOverResultShow = true;
+  GameManager::FreeHit = true;
   ApplyMatchPreset({.mode = 5, .batting = false, .difficulty = 2, .overs = 10});
   EXPECT_EQ(MainMenu::modeValueToCheck, 5);
   EXPECT_TRUE(MainMenu::CompleteMatch);
@@ -128,11 +153,12 @@ TEST(MatchPresetTest, WritesTheMenusClassWideSettings) {
   EXPECT_EQ(MainMenu::oversValueToCheck, 10);
   EXPECT_EQ(MainMenu::TargetScore, 0);  // a fresh match, as after the menu
   EXPECT_FALSE(MainMenu::GameOverResultShow);
+  EXPECT_FALSE(GameManager::FreeHit) << "nor the flags of a match played before";
 
   ApplyMatchPreset({.mode = 0});
   EXPECT_TRUE(MainMenu::practiceMode);
   EXPECT_FALSE(MainMenu::CompleteMatch);
-  MainMenu::ResetMatchSettings();
+  ResetClassWideState();
 }
 
 }  // namespace

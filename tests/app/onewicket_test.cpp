@@ -63,14 +63,22 @@ TEST(OnewicketTest, RefusesWhatItCannotRunWithOneClearMessage) {
       {"--scene Nowhere --assets " OWC_TEST_SCENES_DIR " --screenshot '" + png + "'", "", 1,
        "no scene named 'Nowhere'"},
       {"--assets /no/such/folder --screenshot '" + png + "'", "", 1, "/no/such/folder"},
-      // No display and no screenshot: say so rather than crash.
+      // No display and no screenshot: say so rather than crash, whether the driver is named
+      // or left to SDL (which would fall back to one that shows nothing).
       {"--scene-file '" + NetsScenePath() + "'",
        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", 1, "--screenshot"},
+      {"--scene-file '" + NetsScenePath() + "'",
+       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "no display available"},
+      {"--scene-file '" + NetsScenePath() + "' --video-driver x11",
+       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", 1, "--screenshot"},
   };
   for (const auto& c : cases) {
     Outcome r = Onewicket(c.args, c.env);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.output;
     EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
+    if (c.status == 1) {
+      EXPECT_EQ(r.output.find("onewicket: "), r.output.rfind("onewicket: ")) << r.output;
+    }
   }
   EXPECT_FALSE(std::filesystem::exists(png));
 }

@@ -96,6 +96,47 @@ name = "Match"
   EXPECT_EQ(match.pauses, 1);
 }
 
+// Out of sight the match pauses once and stays paused; a screen with no pause
+// control (the menu) is left as it is, whatever its Back button would do.
+TEST_F(PauseBindingTest, AHiddenWindowPausesAMatchInPlayOnce) {
+  ASSERT_TRUE(LoadText(R"toml(
+[[object]]
+name = "Canvas"
+  [object.Canvas]
+[[object]]
+name = "PauseButton"
+parent = "Canvas"
+  [object.Button]
+  onClick = ["Match/Controller.PauseButton"]
+[[object]]
+name = "Match"
+  [object.Controller]
+)toml"));
+  auto& match = *Object("Match").GetComponent<Controller>();
+  EXPECT_TRUE(PauseWhenHidden(rt));
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_FALSE(PauseWhenHidden(rt)) << "hidden again while paused: nothing resumes";
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_EQ(match.pauses, 1);
+  EXPECT_EQ(match.resumes, 0);
+}
+
+TEST_F(PauseBindingTest, AHiddenWindowLeavesAScreenWithoutAPauseControl) {
+  ASSERT_TRUE(LoadText(R"toml(
+[[object]]
+name = "Canvas"
+  [object.Canvas]
+[[object]]
+name = "Back"
+parent = "Canvas"
+  [object.Button]
+  onClick = ["Back/GameObject.SetActive(false)"]
+)toml"));
+  EXPECT_FALSE(PauseWhenHidden(rt));
+  EXPECT_EQ(rt.time().timeScale, 1);
+  EXPECT_TRUE(Object("Back").activeSelf()) << "hiding the window is not a Back press";
+}
+
 TEST_F(PauseBindingTest, AButtonUnderADialogIsNotPressed) {
   ASSERT_TRUE(LoadText(R"toml(
 [[object]]

@@ -16,6 +16,7 @@
 #include "engine/render_model.h"
 #include "engine/scene.h"
 #include "engine/ui/screen_rect.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_scenes.h"
 #include "menu/main_menu.h"
@@ -29,12 +30,12 @@ class GameSceneDraw : public GlSceneTest {
  protected:
   void SetUp() override {
     GlSceneTest::SetUp();
-    MainMenu::ResetMatchSettings();
+    ResetClassWideState();
     RegisterGameComponents(rt.registry());
     RegisterGameScenes(rt.scenes());
     rt.SetScreenSize({kW, kH});
   }
-  void TearDown() override { MainMenu::ResetMatchSettings(); }
+  void TearDown() override { ResetClassWideState(); }
 
   gfx::Image Draw() { return Draw(drawing()); }
   gfx::Image Draw(SceneRenderer& with, int samples = 0) {

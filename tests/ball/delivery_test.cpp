@@ -11,6 +11,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/scene_file.h"
+#include "match/class_wide_state.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
 
@@ -64,9 +65,8 @@ position = [0.8, 2.1, 0.5]
 class Delivery : public ::testing::Test {
  protected:
   Delivery() {
-    MainMenu::ResetMatchSettings();
+    ResetClassWideState();
     MainMenu::practiceMode = true;
-    GameManager::Loft = false;
     rt.registry().Register<BallControllerScript>();
     auto r = engine::BuildSceneFromText(rt.scene(), kPitch, "pitch.toml", rt.registry());
     EXPECT_TRUE(r) << r.error;
@@ -74,7 +74,7 @@ class Delivery : public ::testing::Test {
     rt.Step(engine::kFixedFrame);
     ball = BallControllerScript::instance;
   }
-  ~Delivery() override { MainMenu::ResetMatchSettings(); }
+  ~Delivery() override { ResetClassWideState(); }
 
   // Runs until the ball pitches; returns its position then.
   engine::Vec3 RunToPitch() {

@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/scene_file.h"
 #include "engine/services.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_manager.h"
 #include "menu/main_menu.h"
@@ -120,28 +121,13 @@ struct TouchProbe : engine::Behaviour {
   int touches = 0;
 };
 
-inline void ClearClassWideState() {
-  MainMenu::ResetMatchSettings();
-  GameManager::isBatPannelSwiped = false;
-  GameManager::ThrowButtonPressed = false;
-  GameManager::Loft = false;
-  BallControllerScript::instance = nullptr;
-  BallControllerScript::stumpHitCheck = false;
-  BallControllerScript::batHitColliderCheck = false;
-  BatControllerScript::instance = nullptr;
-  BatSwipePanelScript::instance = nullptr;
-  AudioManagerScript::instance = nullptr;
-  CameraControllerScript::instance = nullptr;
-  CameraControllerScript::isBallHit = false;
-}
-
 // Not a difficulty: the draws then keep the distance the test gave.
 constexpr int kNoDifficulty = 3;
 
 class Striker : public ::testing::Test {
  protected:
   Striker() {
-    ClearClassWideState();
+    ResetClassWideState();
     RegisterGameComponents(rt.registry());
     rt.registry().Register<TouchProbe>();
     engine::LoadResult r =
@@ -155,7 +141,7 @@ class Striker : public ::testing::Test {
     EXPECT_NE(bat, nullptr);
     EXPECT_NE(ballControl, nullptr);
   }
-  ~Striker() override { ClearClassWideState(); }
+  ~Striker() override { ResetClassWideState(); }
 
   engine::GameObject& Find(const char* name) {
     engine::GameObject* o = rt.scene().Find(name);

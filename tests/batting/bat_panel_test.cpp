@@ -2,6 +2,7 @@
 // at least minDrag aims it by its direction from where the drag began.
 #include "bat_fixture.h"
 #include "engine/ui/screen_rect.h"
+#include "match/class_wide_state.h"
 
 namespace bat_test {
 namespace {
@@ -29,7 +30,7 @@ parent = "BattingCanvas"
 class BatPanel : public ::testing::Test {
  protected:
   BatPanel() {
-    ClearClassWideState();
+    ResetClassWideState();
     RegisterGameComponents(rt.registry());
     engine::LoadResult r =
         engine::BuildSceneFromText(rt.scene(), kBatPanel, "panel.toml", rt.registry());
@@ -39,7 +40,7 @@ class BatPanel : public ::testing::Test {
     bat = BatControllerScript::instance;
     press = engine::ScreenCenter(*rt.scene().Find("BatSwipePanel"));
   }
-  ~BatPanel() override { ClearClassWideState(); }
+  ~BatPanel() override { ResetClassWideState(); }
 
   void Finger(void (engine::Input::*what)(int, Vec2), Vec2 p) {
     (rt.input().*what)(0, p);

@@ -6,6 +6,7 @@
 #include "bat_fixture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_rect.h"
+#include "match/class_wide_state.h"
 #include "match/cricket_fixture.h"
 
 namespace bat_test {
@@ -19,7 +20,7 @@ constexpr Vec3 kCrease{-0.3f, 0, 19.4f};
 
 class BatScene : public match_test::CricketScene {
  protected:
-  ~BatScene() override { ClearClassWideState(); }
+  ~BatScene() override { ResetClassWideState(); }
 
   // Loads the match for `role` and plays the intro, whose end is the first
   // reset. The swing distance is kept at `distance`: an unknown difficulty

@@ -5,13 +5,14 @@
 #include "batting/input_controller.h"
 #include "batting/input_helper.h"
 #include "batting/swipe_manager.h"
+#include "match/class_wide_state.h"
 
 namespace {
 
 class Routing : public BatsmanFixture {
  protected:
   Routing() {
-    InputHelper::lastFakeTouch.reset();
+    ResetClassWideState();
     engine::GameObject& o = rt.scene().CreateObject("Input");
     swipes = &o.AddComponent<SwipeManager>();
     controller = &o.AddComponent<InputController>();

@@ -13,7 +13,7 @@ using engine::Vec2;
 
 class MouseTouch : public ::testing::Test {
  protected:
-  MouseTouch() { InputHelper::lastFakeTouch.reset(); }
+  MouseTouch() { InputHelper::ResetClassState(); }
 
   std::vector<engine::Touch> Frame() {
     rt.Step(1.0f / 60);

@@ -11,6 +11,7 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "match/class_wide_state.h"
 
 // Close to 1/60 s, but its multiples are exact in float, so a hold of 32
 // frames lasts exactly 0.5 s.
@@ -20,7 +21,7 @@ class SwipeFixture : public ::testing::Test {
  protected:
   SwipeFixture() {
     // Class-wide state must not leak from one test to the next.
-    InputHelper::lastFakeTouch.reset();
+    ResetClassWideState();
     manager = &rt.scene().CreateObject("Swipes").AddComponent<SwipeManager>();
     manager->onSwipe.AddListener([this](SwipeAction a) { swipes.push_back(a); });
     manager->onLongPress.AddListener([this](SwipeAction a) { longPresses.push_back(a); });

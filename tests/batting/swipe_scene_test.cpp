@@ -10,13 +10,14 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/scene_file.h"
+#include "match/class_wide_state.h"
 
 namespace {
 
 class BattingScene : public ::testing::Test {
  protected:
   BattingScene() {
-    InputHelper::lastFakeTouch.reset();
+    ResetClassWideState();
     RegisterBattingComponents(rt.registry());
   }
   void Load(const char* text) {

@@ -55,9 +55,7 @@ class MarkerDrag : public ::testing::Test {
     marker = rt.scene().Find("Marker");
     dragger = rt.scene().Find("MarkerPanel")->GetComponent<MarkerDraggerScript>();
     ball = &rt.scene().CreateObject("CricketBall").AddComponent<BallControllerScript>();
-    BallControllerScript::instance = ball;
   }
-  ~MarkerDrag() override { BallControllerScript::instance = nullptr; }
 
   Vec3 MarkerAt() const { return marker->transform().position(); }
 

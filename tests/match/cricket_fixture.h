@@ -15,6 +15,7 @@
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_manager.h"
 #include "match/game_scenes.h"
@@ -46,32 +47,8 @@ inline std::string RoleName(const ::testing::TestParamInfo<Role>& info) {
 }
 
 // Class-wide fields outlive every scene and runtime: each test starts from
-// what the menu's start and a fresh program would leave.
-inline void ResetClassWideState() {
-  MainMenu::ResetMatchSettings();
-  GameManager::instance = nullptr;
-  BatControllerScript::instance = nullptr;
-  BatSwipePanelScript::instance = nullptr;
-  GameManager::ThrowButtonPressed = false;
-  GameManager::oneTimeWicketTaken = false;
-  GameManager::isBatPannelSwiped = false;
-  GameManager::WideBall = false;
-  GameManager::NoBall = false;
-  GameManager::FreeHit = false;
-  GameManager::Loft = false;
-  GameManager::GameOverCheck = false;
-  BallControllerScript::instance = nullptr;
-  BallControllerScript::stumpHitCheck = false;
-  BallControllerScript::batHitColliderCheck = false;
-  BallControllerScript::fielderBallThrowTowardKeeper = false;
-  BallControllerScript::boundryHitCheck = 0;
-  BallControllerScript::oneTimeCatchByKeeper = false;
-  CameraControllerScript::instance = nullptr;
-  CameraControllerScript::isBallHit = false;
-  translateobject::instance = nullptr;
-  StumpsControllerScript::instance = nullptr;
-  AudioManagerScript::instance = nullptr;
-}
+// what a fresh program holds, through the game's one reset.
+using ::ResetClassWideState;
 
 // The seconds the stadium intro plays in the scene.
 constexpr float kIntroLength = 4;

@@ -7,6 +7,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/ui/text.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_manager.h"
 #include "match/game_scenes.h"
@@ -17,7 +18,7 @@ namespace {
 class Scoring : public ::testing::Test {
  protected:
   Scoring() {
-    MainMenu::ResetMatchSettings();
+    ResetClassWideState();
     MainMenu::battingValueToCheck = true;
     MainMenu::modeValueToCheck = 1;
     MainMenu::oversValueToCheck = 5;
@@ -27,7 +28,7 @@ class Scoring : public ::testing::Test {
     EXPECT_TRUE(r) << r.error;
     gm = GameManager::instance;
   }
-  ~Scoring() override { MainMenu::ResetMatchSettings(); }
+  ~Scoring() override { ResetClassWideState(); }
   std::string Box(int i) const { return gm->ScorePerBallShow[i]->text; }
 
   engine::Runtime rt;
@@ -119,8 +120,6 @@ TEST_F(Scoring, ReturnedBallShowsDotsAndRuns) {
     EXPECT_EQ(gm->RunningScore, c.runningAfter);
     EXPECT_EQ(Box(2), std::string(1, static_cast<char>(c.shown)));
   }
-  GameManager::WideBall = false;
-  BallControllerScript::boundryHitCheck = 0;
 }
 
 }  // namespace

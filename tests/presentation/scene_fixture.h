@@ -13,6 +13,7 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/scene_file.h"
+#include "match/class_wide_state.h"
 #include "menu/main_menu.h"
 #include "presentation/camera_controller.h"
 #include "presentation/presentation_components.h"
@@ -28,20 +29,11 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 
 namespace presentation_test {
 
-inline void ClearSharedState() {
-  BallControllerScript::instance = nullptr;
-  BallControllerScript::stumpHitCheck = false;
-  BallControllerScript::batHitColliderCheck = false;
-  CameraControllerScript::instance = nullptr;
-  CameraControllerScript::isBallHit = false;
-  MainMenu::ResetMatchSettings();
-}
-
 struct SceneWorld {
   explicit SceneWorld(engine::RuntimeConfig config = {}) : rt(config) {
     RegisterPresentationComponents(rt.registry());
   }
-  ~SceneWorld() { ClearSharedState(); }
+  ~SceneWorld() { ResetClassWideState(); }
 
   // Builds the scene and wakes it; a broken snippet fails the test.
   void Load(const std::string& toml) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "delivery_recorder.h"
+#include "match/class_wide_state.h"
 
 namespace reliability {
 namespace {
@@ -25,7 +26,7 @@ class Interrupted : public ::testing::TestWithParam<Role> {
     baseline = PlayDelivery(GetParam());
     ASSERT_TRUE(baseline.ended) << "the delivery never ended";
   }
-  void TearDown() override { MainMenu::ResetMatchSettings(); }
+  void TearDown() override { ResetClassWideState(); }
   DeliveryRecord baseline;
 };
 

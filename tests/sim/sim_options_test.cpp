@@ -1,6 +1,7 @@
 // The command line: what each flag sets, and the refusals with status 2.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,16 @@ TEST(SimOptions, EveryFlagReachesItsSetting) {
   EXPECT_TRUE(o.json);
   EXPECT_EQ(o.maxSeconds, 900);
   EXPECT_EQ(o.assetsDir, OWC_ASSETS_DIR);
+}
+
+TEST(SimOptions, NumbersAtTheEndsOfTheirRangesAreTaken) {
+  sim::ParseResult r = Parse({"--seed", "18446744073709551615", "--bot-skill", "1e0",
+                              "--max-seconds", "86400", "--matches", "100000"});
+  ASSERT_TRUE(r.options) << r.output;
+  EXPECT_EQ(r.options->seed, UINT64_MAX);
+  EXPECT_FLOAT_EQ(r.options->botSkill, 1);
+  EXPECT_EQ(r.options->maxSeconds, 86400);
+  EXPECT_EQ(r.options->matches, 100000);
 }
 
 TEST(SimOptions, HelpStopsWithStatusZero) {
@@ -89,6 +100,23 @@ TEST(SimOptions, BadCommandLinesAreRefusedWithStatusTwoAndTheReason) {
       {{"--shot", "hook"}, "--shot"},
       {{"--set", "Nobody/Collider.radius=3"}, "Nobody"},
       {{"--tuning", "/no/such/tuning.toml"}, "/no/such/tuning.toml"},
+      // Numbers no setting can hold: not finite, past the type, not plain decimal.
+      {{"--bot-skill", "nan"}, "--bot-skill"},
+      {{"--bot-skill", "-nan"}, "--bot-skill"},
+      {{"--bot-skill", "inf"}, "--bot-skill"},
+      {{"--bot-skill", "0x0.8p0"}, "--bot-skill"},
+      {{"--max-seconds", "nan"}, "--max-seconds"},
+      {{"--max-seconds", "inf"}, "--max-seconds"},
+      {{"--max-seconds", "1e999"}, "--max-seconds"},
+      {{"--max-seconds", "1e9"}, "--max-seconds"},
+      {{"--seed", "18446744073709551616"}, "--seed"},
+      {{"--seed", "99999999999999999999999"}, "--seed"},
+      {{"--seed", "-1"}, "--seed"},
+      {{"--seed", "1.5"}, "--seed"},
+      {{"--seed", " 7"}, "--seed"},
+      {{"--matches", "99999999999"}, "--matches"},
+      {{"--matches", "1e3"}, "--matches"},
+      {{"--mode", "1.0"}, "--mode"},
   };
   for (const Case& c : cases) {
     sim::ParseResult r = Parse(c.args);

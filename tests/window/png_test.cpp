@@ -48,6 +48,7 @@ TEST(Crc32Test, MatchesTheStandardCheckValueAndZlib) {
   auto bytes = std::span(reinterpret_cast<const uint8_t*>(check.data()), check.size());
   EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
   EXPECT_EQ(Crc32({}), 0u);
+  EXPECT_EQ(Crc32({}, 0x1234u), 0x1234u) << "nothing more leaves a running CRC as it was";
   // Chained updates equal one pass.
   EXPECT_EQ(Crc32(bytes.subspan(4), Crc32(bytes.first(4))), Crc32(bytes));
   EXPECT_EQ(Crc32(bytes), crc32(0, bytes.data(), uInt(bytes.size())));

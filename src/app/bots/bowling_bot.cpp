@@ -6,6 +6,7 @@
 #include "app/bots/finger.h"
 #include "app/bots/screen_view.h"
 #include "ball/ball_types.h"
+#include "bowling/marker_dragger.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui/image.h"
@@ -14,15 +15,17 @@
 namespace bots {
 namespace {
 
-// The marker moves 0.05 units for each pixel of the drag.
-constexpr float kMarkerUnitsPerPixel = 0.05f;
+constexpr float kMarkerUnitsPerPixel = MarkerDraggerScript::kScaleDownDragBy;
 constexpr float kMarkerGoodEnough = 0.15f;
 constexpr int kMarkerTries = 3;
 // A good length: 4 to 6 units short of the striker at z 20, on or just outside off (-x).
 constexpr float kLengthZ = 15;
 constexpr float kLineX = -0.15f;
-// Above this fill the delivery is a no-ball.
-constexpr float kNoBallFill = 0.8f;
+// Most releases aim below the game's no-ball mark, gambles past it.
+constexpr float kLegalFill[] = {0.45f, 0.78f};
+constexpr float kGambleFill[] = {0.82f, 0.97f};
+static_assert(kLegalFill[1] < GameManager::kNoBallMeter &&
+              GameManager::kNoBallMeter < kGambleFill[0]);
 constexpr double kMeterPatience = 6;
 // A release tap the game took throws the ball within a frame or two; one that met a panel
 // hidden for a moment (a reset between its press and its lift) is lost, and the bowler goes again.
@@ -52,7 +55,8 @@ void BowlingBot::PlanBall(engine::Runtime& rt) {
   targetZ_ = length + mind_.Spread(0.8f + 4 * c);
   // Most balls brisk but legal; now and then a gamble on pace past the mark.
   bool gamble = mind_.Chance(0.08f + 0.2f * c);
-  targetFill_ = gamble ? mind_.Between(0.82f, 0.97f) : mind_.Between(0.45f, 0.78f) - 0.2f * c;
+  targetFill_ = gamble ? mind_.Between(kGambleFill[0], kGambleFill[1])
+                       : mind_.Between(kLegalFill[0], kLegalFill[1]) - 0.2f * c;
   double now = rt.time().unscaledTime;
   releaseFrom_ = now + mind_.Between(0.6f, 1.5f);
   giveUpWaitingAt_ = releaseFrom_ + kMeterPatience;

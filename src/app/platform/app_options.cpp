@@ -6,21 +6,18 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/number_checks.h"
 #include "menu/menu_modes.h"
 
 namespace app {
 
 namespace {
 
-bool ParseFloat(const std::string& s, float* out) {
-  if (s.empty()) return false;
-  size_t used = 0;
-  try {
-    *out = std::stof(s, &used);
-  } catch (const std::exception&) {
-    return false;
-  }
-  return used == s.size();
+bool ParseFloat(const std::string& s, double min, double max, float* out) {
+  double v;
+  if (!ReadNumber(s, min, max, &v)) return false;
+  *out = float(v);
+  return true;
 }
 
 std::string Join(const std::vector<int>& v) {
@@ -47,11 +44,12 @@ bool ParseTap(const std::string& text, Tap* tap) {
   size_t at = text.rfind('@');
   if (at == std::string::npos || at == 0) return false;
   Tap t;
-  if (!ParseFloat(text.substr(at + 1), &t.time) || t.time < 0) return false;
+  if (!ParseFloat(text.substr(at + 1), 0, kMostSeconds, &t.time)) return false;
   std::string where = text.substr(0, at);
   size_t comma = where.find(',');
-  if (comma != std::string::npos && ParseFloat(where.substr(0, comma), &t.pixel.x) &&
-      ParseFloat(where.substr(comma + 1), &t.pixel.y)) {
+  if (comma != std::string::npos &&
+      ParseFloat(where.substr(0, comma), -kMostScreenSide, kMostScreenSide, &t.pixel.x) &&
+      ParseFloat(where.substr(comma + 1), -kMostScreenSide, kMostScreenSide, &t.pixel.y)) {
     *tap = t;
     return true;
   }
@@ -64,16 +62,12 @@ bool ParseTap(const std::string& text, Tap* tap) {
 bool ParseSize(const std::string& text, int* width, int* height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  try {
-    size_t a = 0, b = 0;
-    int w = std::stoi(text.substr(0, x), &a);
-    int h = std::stoi(text.substr(x + 1), &b);
-    if (a != x || b != text.size() - x - 1 || w <= 0 || h <= 0) return false;
-    *width = w;
-    *height = h;
-  } catch (const std::exception&) {
+  int w, h;
+  if (!ReadWhole(text.substr(0, x), 1, kMostScreenSide, &w) ||
+      !ReadWhole(text.substr(x + 1), 1, kMostScreenSide, &h) || int64_t(w) * h > kMostScreenPixels)
     return false;
-  }
+  *width = w;
+  *height = h;
   return true;
 }
 
@@ -96,11 +90,13 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   cli.add_option("--screenshot", o->screenshot,
                  "Render offscreen after --seconds of play, write this PNG and exit");
   cli.add_option("--seconds", o->seconds, "Seconds of play before the screenshot")
-      ->check(CLI::NonNegativeNumber);
+      ->check(FiniteNumber(0, kMostSeconds));
   cli.add_option("--size", size, "Window or screenshot size, WxH (default 1280x720)");
-  cli.add_option("--seed", seed, "Seed of the game's random numbers");
+  cli.add_option("--seed", seed, "Seed of the game's random numbers")->check(SeedNumber());
   cli.add_option("--tap", taps,
                  "Tap at a time: X,Y@SECONDS (pixels from the top-left) or NAME@SECONDS");
+  cli.add_option("--video-driver", o->videoDriver,
+                 "SDL video driver for the window (offscreen runs it unseen)");
   cli.add_flag("--fullscreen", o->fullscreen, "Start fullscreen (F11 toggles)");
   cli.add_flag("--mute", o->mute, "No sound");
   cli.add_flag("--verbose", o->verbose, "Echo the game's debug log lines");
@@ -110,23 +106,27 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
   const char* group = "Match settings (start in the match, skipping the menu)";
   auto* modeOpt =
       cli.add_option("--mode", mode, "0 practice, 1-2 single innings, 3 chase, 4 defend, 5 match")
-          ->check(CLI::Range(0, 5))
+          ->check(WholeNumber(0, 5))
           ->group(group);
   auto* batOpt = cli.add_flag("--bat", bat, "The player bats")->group(group)->needs(modeOpt);
   auto* bowlOpt = cli.add_flag("--bowl", bowl, "The player bowls")->group(group)->needs(modeOpt);
   batOpt->excludes(bowlOpt);
   cli.add_option("--difficulty", difficulty, "0 easy, 1 medium, 2 hard")
-      ->check(CLI::Range(0, 2))
+      ->check(WholeNumber(0, 2))
       ->group(group)
       ->needs(modeOpt);
   auto* oversOpt = cli.add_option("--overs", overs, "Overs per innings, one the mode offers")
+                       ->check(WholeNumber(0, 1000))
                        ->group(group)
                        ->needs(modeOpt);
 
   try {
     cli.parse(argc, argv);
     if (!size.empty() && !ParseSize(size, &o->width, &o->height))
-      throw CLI::ValidationError("--size", "expected WxH such as 1280x720, got '" + size + "'");
+      throw CLI::ValidationError("--size", "expected WxH such as 1280x720, each side at most " +
+                                               std::to_string(kMostScreenSide) + " and " +
+                                               std::to_string(kMostScreenPixels) +
+                                               " pixels in all, got '" + size + "'");
     for (const std::string& t : taps) {
       Tap tap;
       if (!ParseTap(t, &tap))
@@ -156,6 +156,12 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
     p.difficulty = difficulty;
     std::vector<int> choices = OversChoices(mode);
     p.overs = *oversOpt ? overs : choices.empty() ? 0 : choices.front();
+    o->preset = p;
+  } else if (o->SceneName() == "Cricket") {
+    // The match scene needs the menu's settings: without them it would play 0 overs, which
+    // the menu never starts. It gets what the menu offers first.
+    MatchPreset p;
+    p.overs = OversChoices(p.mode).front();
     o->preset = p;
   }
   return -1;

@@ -11,6 +11,13 @@
 
 namespace app {
 
+// Bounds of the numbers on the command line. A day of play is far past any
+// match and keeps the frame count in an int; a screenshot's RGBA image (and
+// the window) stays a few hundred megabytes at most.
+constexpr double kMostSeconds = 86400;
+constexpr int kMostScreenSide = 8192;
+constexpr int64_t kMostScreenPixels = 7680 * 4320;
+
 // Match settings written straight into MainMenu's class-wide fields, as the
 // menu would, so that screenshots and tests can start in the match.
 struct MatchPreset {
@@ -40,6 +47,9 @@ struct AppOptions {
   std::optional<uint64_t> seed;  // none: 1 for screenshots, else from the clock
   std::optional<MatchPreset> preset;
   std::vector<Tap> taps;
+  // SDL's video driver for the window ("x11", "wayland", "offscreen", ...); empty: SDL's
+  // choice, which must be one that shows the window.
+  std::string videoDriver;
   bool fullscreen = false;
   bool mute = false;
   bool verbose = false;  // echo the engine's debug log lines
@@ -57,7 +67,7 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* out, std::ost
 
 // "X,Y@T" or "NAME@T"; false for anything else.
 bool ParseTap(const std::string& text, Tap* tap);
-// "WxH" with both positive.
+// "WxH" with both positive, each at most kMostScreenSide, kMostScreenPixels in all.
 bool ParseSize(const std::string& text, int* width, int* height);
 // The overs a mode offers, in the menu's order; empty for practice.
 std::vector<int> OversChoices(int mode);

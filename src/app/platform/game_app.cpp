@@ -13,6 +13,7 @@
 
 #include "app/platform/asset_list.h"
 #include "app/platform/crowd_mood.h"
+#include "app/platform/frame_loop.h"
 #include "app/platform/match_preset.h"
 #include "app/platform/pause_binding.h"
 #include "app/platform/replay_frame.h"
@@ -99,6 +100,9 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   config.width = o.width;
   config.height = o.height;
   config.offscreen = offscreen;
+  // An unseen window only when asked for by name, here or in SDL's own variable.
+  if (!o.videoDriver.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, o.videoDriver.c_str());
+  config.allowUnseenWindow = !o.videoDriver.empty() || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
   g.context = gfx::GlContext::Create(config, &error);
   if (!g.context) {
     Say(offscreen ? "cannot create an offscreen GL ES 3.0 context: " + error
@@ -194,15 +198,22 @@ int RunScreenshot(const AppOptions& o, Game& g) {
   return 0;
 }
 
-int RunWindow(Game& g) {
-  engine::Runtime& rt = *g.runtime;
-  gfx::GlContext& ctx = *g.context;
+// The window's frames, one per call to the frame loop. `g` lives on the heap:
+// in a browser the loop goes on after RunWindow has returned.
+int RunWindow(Game* g) {
   const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
-  for (bool running = true; running && !rt.quitRequested();) {
+  RunFrameLoop([g, ticksPerSecond, last]() mutable {
+    engine::Runtime& rt = *g->runtime;
+    gfx::GlContext& ctx = *g->context;
+    if (rt.quitRequested()) return false;
+    bool running = true;
     InputGeometry geometry{ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+      // A hidden window (a minimised one, a page in a background tab) pauses the match.
+      if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        PauseWhenHidden(rt);
       switch (FeedEvent(e, geometry, rt.input())) {
         case WindowAction::kQuit:
           running = false;
@@ -235,24 +246,25 @@ int RunWindow(Game& g) {
       rt.input().Reset();
     } else {
       rt.Step(dt);  // the engine clamps a stalled frame
-      g.recorder->AfterFrame(rt);
+      g->recorder->AfterFrame(rt);
     }
 
     if (visible) {
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
-      g.drawing->Draw(rt.scene(), int(geometry.drawable.x), int(geometry.drawable.y),
-                      float(rt.time().time));
+      g->drawing->Draw(rt.scene(), int(geometry.drawable.x), int(geometry.drawable.y),
+                       float(rt.time().time));
     }
-    if (g.sound) {
-      float level = g.crowd.Update(dt, CrowdCelebrates(rt.scene()));
-      g.sound->Update(rt.services().audio.mixer().masterGain(), level, g.drawing->showedGround());
+    if (g->sound) {
+      float level = g->crowd.Update(dt, CrowdCelebrates(rt.scene()));
+      g->sound->Update(rt.services().audio.mixer().masterGain(), level, g->drawing->showedGround());
     }
     if (visible) {
       ctx.SwapBuffers();
     } else {
       SDL_Delay(16);  // nothing paces a hidden window
     }
-  }
+    return running;
+  });
   return 0;
 }
 
@@ -261,10 +273,10 @@ int RunWindow(Game& g) {
 int RunApp(const AppOptions& options, const GameRegistration& registerGame) {
   int status;
   {
-    Game game;
-    status = Prepare(options, registerGame, game);
+    auto game = std::make_unique<Game>();
+    status = Prepare(options, registerGame, *game);
     if (status < 0)
-      status = options.screenshot.empty() ? RunWindow(game) : RunScreenshot(options, game);
+      status = options.screenshot.empty() ? RunWindow(game.get()) : RunScreenshot(options, *game);
     store::UnplugFromMenu();
   }
   // SDL keeps a few things for the whole process until it is told to go.

@@ -1,12 +1,13 @@
 #include "app/platform/match_preset.h"
 
+#include "match/class_wide_state.h"
 #include "menu/main_menu.h"
 #include "menu/menu_modes.h"
 
 namespace app {
 
 void ApplyMatchPreset(const MatchPreset& p) {
-  MainMenu::ResetMatchSettings();
+  ResetClassWideState();
   // As the menu's mode choice sets them.
   MainMenu::practiceMode = p.mode == menu::kPracticeMode;
   MainMenu::CompleteMatch = p.mode == menu::kCompleteMatchMode;

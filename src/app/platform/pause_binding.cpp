@@ -74,4 +74,9 @@ BackRoute PressBack(engine::Runtime& rt) {
   return BackRoute::kNothing;
 }
 
+bool PauseWhenHidden(engine::Runtime& rt) {
+  if (rt.time().timeScale == 0) return false;
+  return PressNamedButton(rt, "Pause") || CallOperation(rt, "PauseButton");
+}
+
 }  // namespace app

@@ -26,4 +26,9 @@ enum class BackRoute { kButton, kOperation, kTimeScale, kNothing };
 
 BackRoute PressBack(engine::Runtime& runtime);
 
+// A window that goes out of sight (minimised, a page in a background tab)
+// pauses a match in play through its "Pause" button or PauseButton operation;
+// anywhere else, or when already paused, it does nothing.
+bool PauseWhenHidden(engine::Runtime& runtime);
+
 }  // namespace app

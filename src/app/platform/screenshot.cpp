@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/platform/app_options.h"
 #include "app/platform/scene_frame.h"
 #include "app/platform/scene_renderer.h"
 #include "app/window/render_target.h"
@@ -13,6 +14,13 @@ bool DrawScreenshot(SceneRenderer& drawing, engine::Scene& scene, int width, int
                     Screenshot* out, std::string* error) {
   if (width <= 0 || height <= 0) {
     if (error) *error = "a screenshot needs a positive size";
+    return false;
+  }
+  if (width > kMostScreenSide || height > kMostScreenSide ||
+      int64_t(width) * height > kMostScreenPixels) {
+    if (error)
+      *error = "a screenshot is at most " + std::to_string(kMostScreenSide) +
+               " pixels a side and " + std::to_string(kMostScreenPixels) + " in all";
     return false;
   }
   // Multisampling smooths the 3D edges only (the interface anti-aliases its

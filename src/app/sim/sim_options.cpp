@@ -2,9 +2,15 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/number_checks.h"
+
 namespace sim {
 namespace {
 constexpr int kBadCommandLine = 2;
+// A day of game time: far past any match, and a frame count an int holds.
+constexpr double kMostSeconds = 86400;
+// The least a cap can be: one frame.
+constexpr double kFixedFrameSeconds = 1.0 / 60;
 
 std::string TuneFromCommandLine(const std::vector<std::string>& sets,
                                 const std::vector<std::string>& tuningFiles, SimOptions& o) {
@@ -23,7 +29,6 @@ std::string TuneFromCommandLine(const std::vector<std::string>& sets,
   o.tunedScenes = std::move(tuned.texts);
   return {};
 }
-
 }  // namespace
 
 ParseResult ParseSimOptions(int argc, const char* const* argv) {
@@ -34,23 +39,23 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
       "onewicket-sim"};
   app.add_option("--mode", o.mode,
                  "0 practice, 1 quick innings, 2 one innings, 3 chase, 4 defend, 5 full match")
-      ->check(CLI::Range(0, 5));
+      ->check(app::WholeNumber(0, 5));
   app.add_option("--overs", o.oversIndex, "index into the menu's overs list of the mode (0-5)")
-      ->check(CLI::Range(0, 5));
-  app.add_option("--difficulty", o.difficulty, "0 easy, 1 medium, 2 hard")->check(CLI::Range(0, 2));
+      ->check(app::WholeNumber(0, 5));
+  app.add_option("--difficulty", o.difficulty, "0 easy, 1 medium, 2 hard")
+      ->check(app::WholeNumber(0, 2));
   std::string role = "bat";
   app.add_option("--role", role, "bat or bowl; a lost toss or the mode may decide otherwise")
       ->check(CLI::IsMember({"bat", "bowl"}));
-  app.add_option("--seed", o.seed, "seed of the game's random numbers")
-      ->check(CLI::NonNegativeNumber);
+  app.add_option("--seed", o.seed, "seed of the game's random numbers")->check(app::SeedNumber());
   app.add_option("--matches", o.matches, "matches to play, each seeded one more than the last")
-      ->check(CLI::Range(1, 100000));
+      ->check(app::WholeNumber(1, 100000));
   app.add_option("--bot-skill", o.botSkill, "the bots' aim and timing, 0 to 1")
-      ->check(CLI::Range(0.0f, 1.0f));
+      ->check(app::FiniteNumber(0, 1));
   app.add_flag("--json", o.json, "one JSON document instead of the scorecard");
   app.add_option("--max-seconds", o.maxSeconds,
                  "cap on the simulated seconds of each match (default: by its overs)")
-      ->check(CLI::PositiveNumber);
+      ->check(app::FiniteNumber(kFixedFrameSeconds, kMostSeconds));
   app.add_option("--svg", o.svgFile, "also draw each innings' wagon wheel and over chart (SVG)");
   app.add_option("--assets", o.assetsDir, "assets folder")->check(CLI::ExistingDirectory);
   std::string shot;

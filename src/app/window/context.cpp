@@ -59,6 +59,13 @@ bool GlContext::CreateSdl(const ContextConfig& config, bool offscreen, std::stri
     return false;
   }
   ownsSdlVideo_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!offscreen && !config.allowUnseenWindow && driver &&
+      (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+    *error = std::string("no display available (SDL fell back to its \"") + driver +
+             "\" video driver, which shows nothing)";
+    return false;
+  }
   // The driver hint is read once at init; clear it so later windows are real.
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -24,6 +24,9 @@ struct ContextConfig {
   bool resizable = true;
   bool vsync = true;
   int msaaSamples = 4;  // window mode only; offscreen targets choose their own
+  // A window on SDL's "offscreen" or "dummy" driver, which SDL falls back to
+  // without a display, shows nothing: refused unless the driver was asked for.
+  bool allowUnseenWindow = false;
 };
 
 // Side in pixels of the default framebuffer an offscreen context still has;

@@ -11,16 +11,6 @@ namespace gfx {
 
 namespace {
 
-std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> t{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[n] = c;
-  }
-  return t;
-}
-
 void PutU32(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(uint8_t(v >> 24));
   out.push_back(uint8_t(v >> 16));
@@ -39,11 +29,10 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], std::span<const uin
 
 }  // namespace
 
+// zlib's CRC-32 is PNG's. Given no buffer it returns its initial value, not `crc`.
 uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc) {
-  static const std::array<uint32_t, 256> table = MakeCrcTable();
-  uint32_t c = crc ^ 0xFFFFFFFFu;
-  for (uint8_t b : bytes) c = table[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+  if (bytes.empty()) return crc;
+  return uint32_t(crc32_z(crc, bytes.data(), bytes.size()));
 }
 
 // Deflates the rows one at a time, each with the "Up" filter (a row minus
@@ -102,15 +91,7 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     if (error) *error = "cannot encode an empty image as PNG";
     return false;
   }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    if (error) *error = "cannot open " + path + ": " + std::strerror(errno);
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok && error) *error = "failed writing " + path;
-  return ok;
+  return engine::WriteFileWhole(path, bytes, error);
 }
 
 }  // namespace gfx

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/window/image.h"
+#include "engine/file_write.h"
 
 namespace gfx {
 
@@ -16,7 +17,8 @@ uint32_t Crc32(std::span<const uint8_t> bytes, uint32_t crc = 0);
 // Whole PNG file in memory. Returns an empty vector for an empty image.
 std::vector<uint8_t> EncodePng(const Image& image);
 
-// Writes the PNG to `path`; on failure returns false and says why in `error`.
+// Writes the PNG to `path`, whole or not at all (see WriteFileWhole); on failure returns
+// false and says why in `error`.
 bool WritePng(const std::string& path, const Image& image, std::string* error);
 
 }  // namespace gfx

@@ -5,8 +5,11 @@
 
 #include <cfloat>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
+#include <vector>
 
+#include "app/window/font_file.h"
 #include "app/window/imgui_gles3.h"
 #include "app/window/mip_levels.h"
 #include "app/window/renderer.h"
@@ -44,7 +47,7 @@ struct UiRenderer::Impl {
 UiRenderer::UiRenderer() : impl_(std::make_unique<Impl>()) {}
 UiRenderer::~UiRenderer() = default;
 
-bool UiRenderer::Init(std::string* error, std::string* warning) {
+bool UiRenderer::Init(std::string* error, std::string* warning, const std::string& fontPath) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   impl_->context = ImGui::CreateContext();
   ImGui::SetCurrentContext(impl_->context);
@@ -55,28 +58,47 @@ bool UiRenderer::Init(std::string* error, std::string* warning) {
   // Room between glyphs for the mip levels small text reads from: with ImGui's one texel,
   // each level past the first averages a glyph with its neighbours into faint boxes.
   io.Fonts->TexGlyphPadding = kGlyphPadding;
-  const std::string path = DejaVuBoldPath();
-  hasDejaVu_ = std::ifstream(path, std::ios::binary).good();
-  if (hasDejaVu_) impl_->font = io.Fonts->AddFontFromFileTTF(path.c_str(), kAtlasFontPixels);
+  // The font is read and checked here, and ImGui builds it from memory: its own reading
+  // trusts whatever bytes the file holds.
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (ReadFontFile(fontPath, &bytes, &why)) {
+    void* data = ImGui::MemAlloc(bytes.size());  // the atlas owns and frees it
+    std::memcpy(data, bytes.data(), bytes.size());
+    impl_->font = io.Fonts->AddFontFromMemoryTTF(data, int(bytes.size()), kAtlasFontPixels);
+    if (impl_->font && !io.Fonts->Build()) {
+      io.Fonts->Clear();
+      impl_->font = nullptr;
+      why = "ImGui cannot build its glyphs";
+    }
+  }
+  hasDejaVu_ = impl_->font != nullptr;
   if (!impl_->font) {
-    hasDejaVu_ = false;
-    if (warning) *warning = "font " + path + " not found; using ImGui's built-in font";
+    if (warning) *warning = "font " + fontPath + " " + why + "; using ImGui's built-in font";
     ImFontConfig cfg;
     cfg.SizePixels = kAtlasFontPixels / 2;
     impl_->font = io.Fonts->AddFontDefault(&cfg);
   }
-  // Coverage only, shown white: a quarter of the memory of RGBA texels.
+  // Coverage only, shown white: a quarter of the memory of RGBA texels. WebGL 2
+  // has no texture swizzle, so there the atlas goes up as white RGBA texels.
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  const bool swizzle = !(version && std::strstr(version, "WebGL"));
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  if (swizzle)
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
+  else
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
   glGenTextures(1, &impl_->fontTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->fontTexture);
   // Mipmaps keep small text smooth when drawn from the large atlas.
-  UploadTextureLevels({w, h, 1, pixels}, true);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  UploadTextureLevels({w, h, swizzle ? 1 : 4, pixels}, true);
+  if (swizzle) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

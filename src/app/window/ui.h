@@ -60,6 +60,9 @@ struct UiCircle {
 
 using UiPrimitive = std::variant<UiRect, UiImage, UiText, UiLine, UiCircle>;
 
+// Where DejaVu Sans Bold is expected.
+std::string DejaVuBoldPath();
+
 class UiRenderer {
  public:
   UiRenderer();
@@ -67,9 +70,11 @@ class UiRenderer {
   UiRenderer(const UiRenderer&) = delete;
   UiRenderer& operator=(const UiRenderer&) = delete;
 
-  // Loads DejaVu Sans Bold; if it is missing, `warning` says so and ImGui's
+  // Loads DejaVu Sans Bold (or the font at `fontPath`); if it is missing or
+  // not a font ImGui can use, `warning` says so in one line and ImGui's
   // built-in font is used. False only when GL objects cannot be created.
-  bool Init(std::string* error, std::string* warning);
+  bool Init(std::string* error, std::string* warning,
+            const std::string& fontPath = DejaVuBoldPath());
   bool hasDejaVu() const { return hasDejaVu_; }
 
   // Draws over the bound framebuffer; `renderer` resolves image textures.
@@ -85,8 +90,5 @@ class UiRenderer {
   std::unique_ptr<Impl> impl_;
   bool hasDejaVu_ = false;
 };
-
-// Where DejaVu Sans Bold is expected.
-std::string DejaVuBoldPath();
 
 }  // namespace gfx

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The programs built for WebAssembly, run by Node, write the same bytes as the
+# native builds: the simulator's JSON for several seeds and modes (the web game
+# plays the same rules), and number_text's table (the project's floating-point
+# std::to_chars for emscripten's libc++ against the native library's).
+#   same_bytes.sh NATIVE_BUILD_DIR WASM_BUILD_DIR ASSETS_DIR
+set -euo pipefail
+native="$1" wasm="$2" assets="$3"
+out="$(mktemp -d)"
+trap 'rm -rf "$out"' EXIT
+cases=(
+  "number_text"
+  "sim --mode 0 --seed 3"
+  "sim --mode 1 --seed 11 --role bowl"
+  "sim --mode 3 --seed 559 --difficulty 2"
+  "sim --mode 4 --seed 21 --difficulty 0 --bot-skill 0.4"
+  "sim --mode 5 --seed 7 --matches 2"
+)
+status=0
+for c in "${cases[@]}"; do
+  read -r program args <<<"$c"
+  case "$program" in
+    sim) n="$native/src/app/onewicket-sim" w="$wasm/src/app/onewicket-sim.js" args="$args --json --assets $assets" ;;
+    *) n="$native/tests/web/$program" w="$wasm/tests/web/$program.js" ;;
+  esac
+  # shellcheck disable=SC2086
+  "$n" $args >"$out/native"
+  # shellcheck disable=SC2086
+  node --no-experimental-fetch "$w" $args >"$out/wasm"
+  if [ ! -s "$out/native" ]; then
+    echo "FAIL $c: the native program wrote nothing"; status=1
+  elif cmp -s "$out/native" "$out/wasm"; then
+    echo "ok   $c ($(wc -c <"$out/native") bytes)"
+  else
+    echo "FAIL $c: the WebAssembly build's output differs:"
+    diff "$out/native" "$out/wasm" | head -20
+    status=1
+  fi
+done
+exit $status
