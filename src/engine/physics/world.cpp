@@ -106,6 +106,9 @@ BodyId World::Create(const BodyDesc& desc) {
   w.slots.push_back(std::move(body));
   // Ids only grow, so appending keeps these lists ascending.
   w.live.push_back(id);
+  // A new body's contacts are unknown until its first step.
+  w.MarkMoved(created);
+  if (created.kind == BodyKind::Kinematic) w.kinematics.push_back(id);
   if (created.isTrigger) {
     w.triggers.push_back(id);
     w.UpdateInside(created);
@@ -125,6 +128,8 @@ void World::Destroy(BodyId id) {
   w.world.removeRigidBody(body->rigid.get());
   RemoveId(w.live, id);
   RemoveId(w.triggers, id);
+  RemoveId(w.kinematics, id);
+  std::erase(w.moved, id);
   for (BodyId t : w.triggers) RemoveId(w.Find(t)->inside, id);
   std::erase_if(w.touching, [id](uint64_t key) {
     return static_cast<BodyId>(key >> 32) == id || static_cast<BodyId>(key) == id;
@@ -283,9 +288,15 @@ void World::Step(float dt) {
   w.exits.clear();
   w.movedInStep.clear();
   if (dt <= 0) return;
+  if (w.idleShortcuts) w.SleepBodiesAtRest();
   w.MarkAwake();
+  if (w.idleShortcuts && w.Idle()) {
+    ++w.skippedSteps;
+    return;
+  }
   // No substeps: the caller owns the fixed-step loop.
   w.world.stepSimulation(dt, 0);
+  w.SettleKinematics();
   w.MarkAwake();
   w.DetectContacts();
   w.DetectTriggerExits();
@@ -299,6 +310,13 @@ const std::vector<TriggerExit>& World::TriggerExits() const {
 }
 const std::vector<BodyId>& World::MovedInLastStep() const {
   return impl_->movedInStep;
+}
+
+void World::SetIdleShortcuts(bool on) {
+  impl_->idleShortcuts = on;
+}
+int World::SkippedSteps() const {
+  return impl_->skippedSteps;
 }
 
 }  // namespace engine::physics

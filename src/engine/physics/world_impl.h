@@ -26,6 +26,9 @@ struct Body {
   std::vector<BodyId> inside;
   // Listed in World::Impl::moved since the last detection.
   bool moved = false;
+  // Kinematic bodies: the last step ran with the body where it already was, so its velocity is
+  // the one another step from the same pose would give.
+  bool settled = false;
 };
 
 // Bullet's predictive contacts stop fast bodies before they touch anything, without bounce and
@@ -69,6 +72,8 @@ struct World::Impl {
   size_t leadingEmpty = 0;
   std::vector<BodyId> live;      // ascending
   std::vector<BodyId> triggers;  // ascending
+  // Bullet counts kinematic bodies as static (no mass), so its list of moving bodies omits them.
+  std::vector<BodyId> kinematics;  // ascending
   // Pairs touching after the last step, as sorted PairKey values.
   std::vector<uint64_t> touching;
   std::vector<ContactBegin> contacts;
@@ -79,6 +84,9 @@ struct World::Impl {
   // whole. After a step `movedInStep` holds the step's list, ascending.
   std::vector<BodyId> moved;
   std::vector<BodyId> movedInStep;
+  // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
+  bool idleShortcuts = true;
+  int skippedSteps = 0;
 
   Body* Find(BodyId id) const {
     return id >= firstSlotId && id - firstSlotId < slots.size() ? slots[id - firstSlotId].get()
@@ -92,6 +100,13 @@ struct World::Impl {
     moved.push_back(b.id);
   }
   void MarkAwake();
+  // Puts to sleep the dynamic bodies nothing can move: no speed, no spin, no gravity, and awake
+  // through the last step at their pose, so their contacts are the pose's own.
+  void SleepBodiesAtRest();
+  // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
+  // last step, every kinematic body settled and touching no dynamic one (which it would wake).
+  bool Idle() const;
+  void SettleKinematics();
   void DetectContacts();
   void DetectTriggerExits();
   // Recomputes which bodies are inside `trigger` and returns those that were and no longer are.
