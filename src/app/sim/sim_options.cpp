@@ -26,6 +26,10 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
       ->check(CLI::NonNegativeNumber);
   app.add_option("--matches", o.matches, "matches to play, each seeded one more than the last")
       ->check(CLI::Range(1, 100000));
+  app.add_option("--jobs", o.jobs,
+                 "matches played at once, each in its own process (default: one per processor); "
+                 "the output is the same whatever the number")
+      ->check(CLI::Range(1, 1024));
   app.add_option("--bot-skill", o.botSkill, "the bots' aim and timing, 0 to 1")
       ->check(CLI::Range(0.0f, 1.0f));
   app.add_flag("--json", o.json, "one JSON document instead of the scorecard");
