@@ -54,6 +54,23 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](World& w, BodyId b) { w.SetGravityEnabled(b, true); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(StillBody, ABallThatHasStoppedRollingSleepsWithinAQuarterSecond) {
+  World world;
+  world.Create(Ground());
+  BodyId ball = world.Create(Ball({0, kBallRadius, 0}));
+  world.SetVelocity(ball, {0.5f, 0, 0});
+  int stoppedAt = -1, step = 0;
+  for (; step < Seconds(10) && !world.Sleeping(ball); ++step) {
+    world.Step(kFixedStep);
+    bool slow = world.Velocity(ball).Length() < 0.02f;
+    if (slow && stoppedAt < 0) stoppedAt = step;
+    if (!slow) stoppedAt = -1;
+  }
+  ASSERT_TRUE(world.Sleeping(ball));
+  ASSERT_GE(stoppedAt, 0);
+  EXPECT_LE((step - stoppedAt) * kFixedStep, 0.3f);
+}
+
 // A resting field: stumps and a ball asleep, the bat held still far from them.
 struct RestingField : ::testing::Test {
   World world;

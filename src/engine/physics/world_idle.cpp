@@ -5,38 +5,41 @@
 
 namespace engine::physics {
 
-void World::Impl::SleepBodiesAtRest() {
+void World::Impl::SleepOrMarkAwake() {
   const btVector3 zero(0, 0, 0);
   const auto& bodies = world.nonStaticBodies();
   for (int i = 0, n = bodies.size(); i < n; ++i) {
     btRigidBody* r = bodies[i];
     if (r->isKinematicObject() || !r->isActive()) continue;
-    const Body* b = static_cast<const Body*>(r->getUserPointer());
+    auto* b = static_cast<Body*>(r->getUserPointer());
+    if (!b) continue;
     // A body moved by hand has contacts from its old pose until a step refreshes them.
-    if (!b || b->moved || b->useGravity) continue;
-    if (r->getLinearVelocity() != zero || r->getAngularVelocity() != zero) continue;
-    if (r->getTotalForce() != zero || r->getTotalTorque() != zero) continue;
-    r->setActivationState(ISLAND_SLEEPING);
+    bool still = !b->moved && !b->useGravity && r->getLinearVelocity() == zero &&
+                 r->getAngularVelocity() == zero && r->getTotalForce() == zero &&
+                 r->getTotalTorque() == zero;
+    if (still) {
+      r->setActivationState(ISLAND_SLEEPING);
+    } else {
+      MarkMoved(*b);
+    }
   }
-}
-
-bool World::Impl::Idle() const {
-  // After MarkAwake this holds every awake dynamic body and everything moved by hand.
-  if (!moved.empty()) return false;
-  for (BodyId id : kinematics)
-    if (!Find(id)->settled) return false;
-  // Bullet wakes whatever a kinematic body shares a contact manifold with, touching or not.
-  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
-    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
-    if (m->getBody0()->isKinematicObject() || m->getBody1()->isKinematicObject()) return false;
-  }
-  return true;
 }
 
 void World::Impl::SettleKinematics() {
+  kinematicsAtRest = true;
   for (BodyId id : kinematics) {
     Body& b = *Find(id);
     b.settled = !b.moved;
+    kinematicsAtRest = kinematicsAtRest && b.settled;
+  }
+  if (!kinematicsAtRest) return;
+  // Bullet wakes whatever a kinematic body shares a contact manifold with, touching or not.
+  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getBody0()->isKinematicObject() || m->getBody1()->isKinematicObject()) {
+      kinematicsAtRest = false;
+      return;
+    }
   }
 }
 

@@ -13,6 +13,11 @@
 
 namespace engine::physics {
 
+// How long a body must stay below the sleeping speeds before it sleeps. Bullet's two seconds
+// kept a ball that had stopped after a dead delivery awake through most of the wait for the
+// next one; a quarter of a second at under 2 cm/s is rest.
+inline constexpr float kSleepDelay = 0.25f;
+
 struct Body {
   BodyId id = 0;
   BodyKind kind = BodyKind::Dynamic;
@@ -87,6 +92,10 @@ struct World::Impl {
   // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
   bool idleShortcuts = true;
   int skippedSteps = 0;
+  // False once a step was found idle, until a body is woken, moved by hand, made or destroyed.
+  bool restless = true;
+  // After the last step: every kinematic body settled, none sharing a manifold with a dynamic one.
+  bool kinematicsAtRest = false;
 
   Body* Find(BodyId id) const {
     return id >= firstSlotId && id - firstSlotId < slots.size() ? slots[id - firstSlotId].get()
@@ -95,17 +104,19 @@ struct World::Impl {
   BodyId NextId() const { return firstSlotId + static_cast<BodyId>(slots.size()); }
   void FreeSlot(BodyId id);
   void MarkMoved(Body& b) {
+    restless = true;
     if (b.moved) return;
     b.moved = true;
     moved.push_back(b.id);
   }
   void MarkAwake();
-  // Puts to sleep the dynamic bodies nothing can move: no speed, no spin, no gravity, and awake
-  // through the last step at their pose, so their contacts are the pose's own.
-  void SleepBodiesAtRest();
+  // MarkAwake, but first puts to sleep the dynamic bodies nothing can move: no speed, no spin,
+  // no gravity, and awake through the last step at their pose, so their contacts are its own.
+  void SleepOrMarkAwake();
   // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
   // last step, every kinematic body settled and touching no dynamic one (which it would wake).
-  bool Idle() const;
+  bool Idle() const { return moved.empty() && kinematicsAtRest; }
+  // After a step: which kinematic bodies are settled, and kinematicsAtRest.
   void SettleKinematics();
   void DetectContacts();
   void DetectTriggerExits();
