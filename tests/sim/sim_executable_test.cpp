@@ -68,10 +68,10 @@ size_t Count(const std::string& text, const std::string& what) {
 TEST(SimExecutable, AnInterruptEndsTheRunWithTheMatchesPlayedSoFar) {
   for (const char* jobs : {"1", "3"}) {
     std::string out = testing::TempDir() + "interrupted_" + jobs + ".json";
-    // Interrupted once the first match is out, far from the last.
+    // Interrupted once the first match is out (its mode name), far from the last.
     SimRun r = test_support::RunCommand(
         std::string(OWC_SIM_EXE) + " --json --mode 5 --matches 100000 --jobs " + jobs + " > " +
-        out + " & pid=$!; until grep -q '\"seed\": 1,' " + out +
+        out + " & pid=$!; until grep -q modeName " + out +
         " || ! kill -0 $pid; do sleep 0.05; done; kill -INT $pid; wait $pid; echo $?; cat " + out);
     size_t played = Count(r.output, "\n    {\n      \"seed\": ");
     EXPECT_EQ(r.output.substr(0, 4), "130\n") << jobs;
