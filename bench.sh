@@ -5,9 +5,11 @@
 # bench/results/latest.json. (Named bench.sh because bench/ is the benchmarks' folder.)
 #
 #   ./bench.sh              everything
-#   ./bench.sh --callgrind  only the instruction counts of the live-delivery frame
-#                           and the bare Bullet frame (valgrind; noise-free), to
-#                           bench/results/callgrind.json
+#   ./bench.sh --callgrind  only the instruction counts (valgrind; noise-free): the
+#                           live-delivery frame, every kind of match frame, each
+#                           beside bare Bullet, to bench/results/callgrind.json
+#
+# The exit status is 1 when any figure misses its target.
 set -euo pipefail
 cd "$(dirname "$0")"
 only_callgrind=0
@@ -31,13 +33,15 @@ extra=()  # "name value" pairs for the report
 fastest() { sort -g | head -1; }
 # Peak resident memory in MB of a command, from /usr/bin/time -v.
 peak_mb() {
-  /usr/bin/time -v "$@" >"$scratch/out" 2>"$scratch/time" || {
+  /usr/bin/time -v "$@" >/dev/null 2>"$scratch/time" || {
     echo "bench.sh: failed: $*" >&2; tail -5 "$scratch/time" >&2; return 1; }
   awk -F: '/Maximum resident set size/ {printf "%.1f\n", $2/1024}' "$scratch/time"
 }
 
 # Instruction counts: a fixed number of live frames, and of bare Bullet frames
-# on the same states, with collection on for those alone (see bench/cricket_frame.cpp).
+# on the same states, with collection on for those alone (see bench/cricket_frame.cpp);
+# then every frame of the match mix by kind, live and bare (bench/match_frames.cpp),
+# the runs side by side.
 if command -v valgrind >/dev/null; then
   count=600
   for what in frame bare; do
@@ -48,6 +52,29 @@ if command -v valgrind >/dev/null; then
       build-release/bench/cricket_frame >/dev/null 2>"$scratch/cg.$what.log"
     ir=$(awk '/^summary:/ {print $2}' "$scratch/cg.$what")
     extra+=("$key $((ir / count))")
+  done
+  runs=()
+  for kind in menu wait runup flight afterhit cutscene; do
+    for what in frame bare; do
+      [ "$kind" = menu ] && [ "$what" = bare ] && continue
+      tag="$kind.$what"
+      OWC_CALLGRIND=$what OWC_CALLGRIND_KIND=$kind valgrind --tool=callgrind \
+        --collect-atstart=no --callgrind-out-file="$scratch/cg.$tag" \
+        build-release/bench/match_frames >"$scratch/cg.$tag.out" 2>"$scratch/cg.$tag.log" &
+      runs+=("$tag")
+    done
+  done
+  wait
+  for tag in "${runs[@]}"; do
+    kind=${tag%.*}
+    what=${tag#*.}
+    frames=$(awk '/^measured/ {print $2}' "$scratch/cg.$tag.out")
+    ir=$(awk '/^summary:/ {print $2}' "$scratch/cg.$tag")
+    [ -n "$frames" ] && [ "$frames" -gt 0 ] || { echo "bench.sh: no $kind frames measured" >&2; exit 1; }
+    suffix=ir
+    [ "$what" = bare ] && suffix=bare_ir
+    extra+=("callgrind_${kind}_$suffix $((ir / frames))")
+    [ "$what" = frame ] && extra+=("callgrind_${kind}_frames $frames")
   done
 fi
 
@@ -98,10 +125,22 @@ if [ "$only_callgrind" = 0 ]; then
   fi
 
   if [ -x "$bin/onewicket-sim" ]; then
-    # A 50-over innings (mode 2, the last overs choice) with a fixed seed; its
-    # speed is bench/sim_speed.cpp's, through the simulator's library.
-    sim=("$bin/onewicket-sim" --mode 2 --overs 5 --seed 11 --json)
-    extra+=("sim_peak_mb $(peak_mb "${sim[@]}")")
+    # Memory stays flat however many matches: a long run with the JSON report.
+    extra+=("sim_peak_mb $(peak_mb "$bin/onewicket-sim" --matches 100000 --json)")
+    # --jobs: the same full matches on one process and on one per core, simulated
+    # seconds (from the report) per wall-clock second.
+    n=$jobs
+    matches=$((20 * n))
+    for label in one many; do
+      j=1
+      [ "$label" = many ] && j=$n
+      t0=$(date +%s%N)
+      "$bin/onewicket-sim" --mode 5 --matches "$matches" --json --jobs "$j" >"$scratch/jobs.json"
+      t1=$(date +%s%N)
+      simulated=$(python3 -c 'import json,sys; print(sum(m["simulatedSeconds"] for m in json.load(open(sys.argv[1]))["matches"]))' "$scratch/jobs.json")
+      extra+=("sim_speed_${label} $(awk -v s="$simulated" -v ns=$((t1 - t0)) 'BEGIN {print s / (ns / 1e9)}')")
+    done
+    extra+=("sim_jobs $n")
   fi
 
   # What an install holds: the stripped programs and the assets folder.
@@ -143,4 +182,7 @@ json.dump({"figures": figures}, open(sys.argv[1], "w"), indent=1)
 ' bench/results/extra.json
 report=bench/results/latest.json
 [ "$only_callgrind" = 1 ] && report=bench/results/callgrind.json
-python3 scripts/bench_report.py "$report" bench/results/extra.json "${results[@]}"
+# Exits non-zero when a figure misses its target (or, in a full run, was not measured).
+mode=--full
+[ "$only_callgrind" = 1 ] && mode=--callgrind
+python3 scripts/bench_report.py "$mode" "$report" bench/results/extra.json "${results[@]}"

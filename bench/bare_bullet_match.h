@@ -37,6 +37,7 @@ class BulletWorld {
   BulletWorld() {
     world_.setGravity({0, -9.81f, 0});
     world_.setForceUpdateAllAabbs(false);
+    gDeactivationTime = phys::kSleepDelay;
   }
   ~BulletWorld() {
     for (auto& b : bodies_) world_.removeRigidBody(b.rigid.get());

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "ball/ball_controller.h"
-#include "bare_bullet_match.h"
+#include "bare_scene.h"
 #include "engine/object.h"
 #include "engine/physics_components.h"
 #include "engine/runtime.h"
@@ -112,49 +112,6 @@ class LiveMatch {
   long loads_ = 0;
 };
 
-// Every collider of the live scene, rebuilt on bare Bullet. Before each frame it measures, the
-// mirror takes every moving body's pose, motion and sleep from the live scene; then it
-// advances one frame (two fixed steps) as the engine does: the physics a live frame holds,
-// without the engine's events or the game.
-class BareCricket {
- public:
-  explicit BareCricket(LiveMatch& match) : load_(match.loads()) {
-    for (const auto& o : match.rt().scene().objects()) {
-      auto* c = o->GetComponent<engine::Collider>();
-      if (!c || !o->activeInHierarchy()) continue;
-      btRigidBody* b = world_.Add(c->Describe());
-      auto* rb = o->GetComponent<engine::RigidBody>();
-      if (rb && !c->isTrigger) movers_.push_back({rb, b});
-    }
-  }
-
-  // Whether the scene it mirrors is still the one it was built from.
-  bool Mirrors(const LiveMatch& match) const { return load_ == match.loads(); }
-
-  void Mirror() {
-    for (auto [rb, b] : movers_) {
-      const engine::Transform& t = rb->transform();
-      if (b->isKinematicObject()) {
-        bare::BulletWorld::Move(*b, t.position(), t.rotation());
-      } else {
-        world_.Mirror(*b, t.position(), t.rotation(), rb->velocity(), rb->angularVelocity(),
-                      rb->sleeping());
-      }
-    }
-  }
-
-  void Frame() {
-    world_.Step(engine::physics::kFixedStep);
-    world_.Step(engine::physics::kFixedStep);
-  }
-  int bodies() const { return world_.BodyCount(); }
-
- private:
-  long load_;
-  bare::BulletWorld world_;
-  std::vector<std::pair<engine::RigidBody*, btRigidBody*>> movers_;
-};
-
 LiveMatch& SharedMatch(std::string* error) {
   static LiveMatch* match = nullptr;
   static std::string failure;
@@ -190,8 +147,9 @@ BENCHMARK(BM_LiveFrame)->Name("CricketFrame/LiveDelivery")->UseManualTime();
 
 // The next live frame's starting state, mirrored (untimed); the mirror is rebuilt whenever the
 // match has loaded its scene again.
-BareCricket& MirrorNextFrame(LiveMatch& match, std::unique_ptr<BareCricket>& bare) {
-  if (!bare || !bare->Mirrors(match)) bare = std::make_unique<BareCricket>(match);
+bare::SceneMirror& MirrorNextFrame(LiveMatch& match, std::unique_ptr<bare::SceneMirror>& bare) {
+  if (!bare || !bare->Mirrors(match.loads()))
+    bare = std::make_unique<bare::SceneMirror>(match.rt().scene(), match.loads());
   bare->Mirror();
   return *bare;
 }
@@ -203,13 +161,13 @@ void BM_BareFrame(benchmark::State& state) {
     state.SkipWithError(error.c_str());
     return;
   }
-  std::unique_ptr<BareCricket> bare;
+  std::unique_ptr<bare::SceneMirror> bare;
   for (auto _ : state) {
     if (!match.AdvanceToLiveFrame()) {
       state.SkipWithError("no delivery went live");
       return;
     }
-    BareCricket& mirror = MirrorNextFrame(match, bare);
+    bare::SceneMirror& mirror = MirrorNextFrame(match, bare);
     auto t0 = std::chrono::steady_clock::now();
     mirror.Frame();
     auto t1 = std::chrono::steady_clock::now();
@@ -230,11 +188,11 @@ int RunUnderCallgrind(const char* what, long count) {
     return 1;
   }
   const bool bareFrames = std::strcmp(what, "bare") == 0;
-  std::unique_ptr<BareCricket> bare;
+  std::unique_ptr<bare::SceneMirror> bare;
   for (long i = 0; i < count; ++i) {
     if (!match.AdvanceToLiveFrame()) return 1;
     if (bareFrames) {
-      BareCricket& mirror = MirrorNextFrame(match, bare);
+      bare::SceneMirror& mirror = MirrorNextFrame(match, bare);
       CALLGRIND_TOGGLE_COLLECT;
       mirror.Frame();
       CALLGRIND_TOGGLE_COLLECT;

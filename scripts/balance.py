@@ -144,7 +144,7 @@ def carry_summary(carries):
 def cell_args(mode, level, wish, overs, matches, skill, seed, extra):
     return ["--mode", str(mode), "--difficulty", str(level), "--role", wish,
             "--overs", str(overs), "--matches", str(matches), "--bot-skill", f"{skill}",
-            "--seed", str(seed)] + extra
+            "--seed", str(seed), "--jobs", "1"] + extra
 
 
 def play_cells(sim, cells, jobs):

@@ -3,10 +3,13 @@
 (start-up, memory, sizes, instruction counts) into bench/results/latest.json,
 and prints one table of every figure against its target.
 
-usage: bench_report.py OUT.json EXTRA.json BENCH.json...
-EXTRA.json holds {"figures": {name: value}} written by bench.sh.
+usage: bench_report.py --full|--callgrind OUT.json EXTRA.json BENCH.json...
+EXTRA.json holds {"figures": {name: value}} written by bench.sh. Exits 1 when a
+figure misses its target; with --full, also when a figure with a target was not
+measured (--callgrind measures only the instruction counts).
 """
 import json
+import re
 import os
 import platform
 import sys
@@ -45,6 +48,7 @@ def fastest(benchmarks):
         if b.get("error_occurred") or b.get("run_type") == "aggregate":
             continue
         name = b.get("run_name", b["name"])
+        name = re.sub(r"/iterations:\d+", "", name)
         for suffix in ("/manual_time", "/real_time"):
             name = name[: -len(suffix)] if name.endswith(suffix) else name
         scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
@@ -55,7 +59,7 @@ def fastest(benchmarks):
 
 
 def main():
-    out_path, extra_path, *bench_paths = sys.argv[1:]
+    mode, out_path, extra_path, *bench_paths = sys.argv[1:]
     merged = load_benchmarks(bench_paths)
     runs = fastest(merged["benchmarks"])
     try:
@@ -78,7 +82,7 @@ def main():
     wrapped, bare = ns("PhysicsStep/Wrapped"), ns("PhysicsStep/BareBullet")
     frame, frame_bare = ns("CricketFrame/LiveDelivery"), ns("CricketFrame/BareBulletFrame")
     ir_frame, ir_bare = extra.get("callgrind_frame_ir"), extra.get("callgrind_bare_frame_ir")
-    draw = "BM_DrawMatchFrame/1280/720/0"
+    mix = "MatchFrames/Mix"
     # name, value, unit, target text, pass (None: no target)
     rows = []
 
@@ -96,31 +100,77 @@ def main():
     add("physics step: engine / bare Bullet", ratio(wrapped, bare), "x", "<= 1.3", at_most(1.3))
     add("Cricket live-delivery frame (2 physics steps)", per_us(frame), "us")
     add("bare Bullet, same bodies and states, 2 steps", per_us(frame_bare), "us")
-    add("live frame / bare Bullet", ratio(frame, frame_bare), "x", "<= 1.3", at_most(1.3))
+    # On a loaded machine the clock is noisy: the target is held by the instruction counts.
+    add("live frame / bare Bullet", ratio(frame, frame_bare), "x")
     add("live frame, instructions (callgrind)", ir_frame, "Ir", digits=0)
     add("bare Bullet frame, instructions (callgrind)", ir_bare, "Ir", digits=0)
     add("live frame / bare Bullet, instructions", ratio(ir_frame, ir_bare), "x", "<= 1.3",
         at_most(1.3))
+
+    # Every kind of frame of the match mix, beside bare Bullet on the same states; the mix
+    # weighs the match's kinds (not the menu, which has no physics) by how often they come.
+    kinds = [("menu", "menu"), ("wait", "waiting"), ("runup", "run-up"),
+             ("flight", "ball in flight"), ("afterhit", "after a hit, fielders chasing"),
+             ("cutscene", "cut-scene")]
+    mix_ir = mix_bare_ir = frames_all = 0
+    for key, words in kinds:
+        ir, ir_b = extra.get(f"callgrind_{key}_ir"), extra.get(f"callgrind_{key}_bare_ir")
+        frames = extra.get(f"callgrind_{key}_frames")
+        share = counter(mix, f"{key}_share")
+        live_us, bare_us = counter(mix, f"{key}_us"), counter(mix, f"{key}_bare_us")
+        add(f"{words} frame: share of the mix's frames", share * 100 if share is not None else None,
+            "%", digits=1)
+        if key == "wait":
+            add(f"{words} frame, instructions", ir, "Ir", "<= 5000", at_most(5000), digits=0)
+        else:
+            add(f"{words} frame, instructions", ir, "Ir", digits=0)
+        if key == "menu":
+            add(f"{words} frame, time", live_us, "us")
+            continue
+        add(f"  bare Bullet, same states, instructions", ir_b, "Ir", digits=0)
+        add(f"  {words} / bare Bullet, instructions", ratio(ir, ir_b), "x", "<= 1.3", at_most(1.3))
+        add(f"  {words} frame, time", live_us, "us")
+        add(f"  bare Bullet, same states, time", bare_us, "us")
+        add(f"  {words} / bare Bullet, time", ratio(live_us, bare_us), "x")
+        if ir is not None and ir_b is not None and frames:
+            mix_ir += ir * frames
+            mix_bare_ir += ir_b * frames
+            frames_all += frames
+    add("match mix / bare Bullet, instructions", ratio(mix_ir, mix_bare_ir) if frames_all else None,
+        "x", "<= 1.2", at_most(1.2))
+    add("match mix / bare Bullet, time", ratio(counter(mix, "mix_us"), counter(mix, "mix_bare_us")),
+        "x")
+
     add("Cricket built the first time (parse, build)", per_ms(ns("SceneLoad/CricketFirstTime")),
         "ms", "< 50", lambda v: v < 50)
     add("Cricket reloaded (read, build, wake)", per_ms(ns("SceneLoad/Cricket")), "ms")
     add("MainMenu reloaded", per_ms(ns("SceneLoad/MainMenu")), "ms")
-    add("simulator speed, fixed-seed innings", counter("Simulator/Innings50Overs", "simulatedPerWall"),
-        "x real time", ">= 2000", lambda v: v >= 2000, digits=0)
+    add("simulator, one core, match mix", counter("Simulator/MatchMix", "simulatedPerWall"),
+        "x real time", ">= 5000", lambda v: v >= 5000, digits=0)
+    n, one, many = extra.get("sim_jobs"), extra.get("sim_speed_one"), extra.get("sim_speed_many")
+    add("onewicket-sim full matches, --jobs 1", one, "x real time", digits=0)
+    add(f"onewicket-sim full matches, --jobs {n:.0f}" if n else "onewicket-sim, --jobs N", many,
+        "x real time", digits=0)
+    add("  --jobs N speed / (N x --jobs 1)", ratio(many, one * n) if one and n else None, "",
+        ">= 0.8", lambda v: v >= 0.8)
     add("process start to first menu frame", extra.get("first_menu_frame_ms"), "ms", "< 300",
         lambda v: v < 300, digits=0)
-    add("match frame draw calls", counter(draw, "drawCalls"), "", "< 150", lambda v: v < 150, 0)
-    add("match frame triangles", counter(draw, "triangles"), "", "< 200000",
-        lambda v: v < 200000, 0)
-    add("match frame drawn, 1280x720 (llvmpipe)", per_ms(ns(draw)), "ms")
-    add("onewicket-sim peak memory, 50-over match", extra.get("sim_peak_mb"), "MB", "< 30",
-        lambda v: v < 30, 1)
+    for w, h in ((1280, 720), (2400, 1080)):
+        draw = f"BM_DrawBusiestFrame/{w}/{h}"
+        add(f"busiest frame of play {w}x{h}: draw calls", counter(draw, "drawCalls"), "", "<= 150",
+            at_most(150), 0)
+        add(f"  triangles", counter(draw, "triangles"), "", "<= 200000", at_most(200000), 0)
+        add(f"  drawn (llvmpipe)", per_ms(ns(draw)), "ms")
+    add("onewicket-sim --matches 100000 --json, peak memory", extra.get("sim_peak_mb"), "MB",
+        "<= 30", at_most(30), 1)
     add("onewicket peak memory, drawing a match", extra.get("game_peak_mb"), "MB", "< 150",
         lambda v: v < 150, 1)
     add("installed game: binaries + assets", extra.get("install_mb"), "MB", "< 10",
         lambda v: v < 10, 2)
     add("  binaries, stripped", extra.get("binaries_mb"), "MB", digits=2)
     add("  assets/", extra.get("assets_mb"), "MB", digits=2)
+    if mode == "--callgrind":
+        rows = [r for r in rows if r[1] is not None]
 
     # The match store (bench/store_records.cpp).
     add("store: save a finished match, on disk", per_ms(ns("Store/SaveMatch")), "ms", "<= 5",
@@ -162,9 +212,13 @@ def main():
     print(f"{'figure':<{width}}  {'value':>12}  {'unit':<11} {'target':<9} ")
     print("-" * (width + 40))
     missed = 0
+    unmeasured = 0
     for name, value, unit, target, ok, digits in rows:
         text = "n/a" if value is None else f"{value:,.{digits}f}"
         verdict = "" if ok is None else ("ok" if ok else "MISSED")
+        if value is None and target:
+            verdict = "NOT MEASURED"
+            unmeasured += 1
         missed += ok is False
         print(f"{name:<{width}}  {text:>12}  {unit:<11} {target:<9} {verdict}")
     # The same table in Markdown, for the README's performance section.
@@ -176,8 +230,12 @@ def main():
         for name, value, unit, target, ok, digits in rows:
             text = "n/a" if value is None else f"{value:,.{digits}f}"
             verdict = "" if ok is None else ("ok" if ok else "**missed**")
+            if value is None and target:
+                verdict = "**not measured**"
             f.write(f"| {name.strip()} | {text} | {unit} | {target} | {verdict} |\n")
-    print(f"\nwrote {out_path} and {md_path}; {missed} figure(s) missed their target")
+    print(f"\nwrote {out_path} and {md_path}; {missed} figure(s) missed their target, "
+          f"{unmeasured} with a target not measured")
+    return 1 if missed or (mode == "--full" and unmeasured) else 0
 
 
 def per_us(v):
@@ -189,4 +247,4 @@ def per_ms(v):
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

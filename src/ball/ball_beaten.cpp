@@ -34,6 +34,8 @@ void BallControllerScript::BeatenBallStep() {
   SetKeeperTake(KeeperAnimator, p.x);
   isBallThrown = false;
   rb->SetVelocity({});
+  // Taken by the keeper, it stops spinning too: hidden, it would spin in place until the reset.
+  rb->SetAngularVelocity({});
   rb->SetUseGravity(false);
   ShowBallMesh(*this, false);
   StopFallbackReset();

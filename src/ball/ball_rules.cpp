@@ -38,6 +38,7 @@ void SetBools(engine::Animator* animator, AnimatorBools bools) {
 void HoldBall(BallControllerScript& ball) {
   ball.rb->SetUseGravity(false);
   ball.rb->SetVelocity({});
+  ball.rb->SetAngularVelocity({});
   ShowBallMesh(ball, false);
   ShowBallTrail(ball, false);
 }

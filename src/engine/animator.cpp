@@ -21,8 +21,14 @@ Animator::Animator(const Animator& o)
       bools(o.bools) {}
 
 void Animator::SetBool(std::string_view name, bool value) {
-  bool was = GetBool(name);
-  bools_[std::string(name)] = value;
+  // Game code sets the same few flags every frame: look them up without making a key.
+  auto it = bools_.find(name);
+  bool was = it != bools_.end() && it->second;
+  if (it == bools_.end()) {
+    bools_.emplace(std::string(name), value);
+  } else {
+    it->second = value;
+  }
   if (value && !was) boolsTurnedOn_.emplace_back(name);
   Record(AnimatorChange::Kind::Bool, name, value ? 1.0f : 0.0f);
 }

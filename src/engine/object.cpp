@@ -122,6 +122,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::Touch() {
   ++version_;
+  if (watched_) ++watchedChanges_;
   for (Transform* c : children_) c->Touch();
 }
 

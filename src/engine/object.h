@@ -56,6 +56,10 @@ class Transform {
   // Grows on every change of this transform; the physics layer uses it to
   // notice objects moved by hand.
   uint64_t version() const { return version_; }
+  // A watched transform (one with a physics body) adds to watchedChanges() on every change, so
+  // the physics layer sees at a glance that no body was moved by hand.
+  void Watch() { watched_ = true; }
+  static uint64_t watchedChanges() { return watchedChanges_; }
 
  private:
   friend class GameObject;
@@ -78,6 +82,8 @@ class Transform {
   Quat localRotation_{};
   Vec3 localScale_{1, 1, 1};
   uint64_t version_ = 0;
+  bool watched_ = false;
+  static inline thread_local uint64_t watchedChanges_ = 0;
   mutable WorldPose world_;
   mutable uint64_t worldVersion_ = ~uint64_t{0};
 };

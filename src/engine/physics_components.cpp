@@ -162,6 +162,7 @@ physics::BodyId Physics::EnsureBody(Collider& c) {
   physics::BodyDesc d = c.Describe();
   std::erase_if(entries_, [&](const Entry& e) { return e.collider == &c; });
   c.body_ = world_.Create(d);
+  c.transform().Watch();
   entries_.push_back({c.body_, &c, d.position, d.rotation, c.transform().version()});
   return c.body_;
 }
@@ -191,6 +192,9 @@ Physics::Entry* Physics::Find(physics::BodyId id) {
 }
 
 void Physics::SyncIn() {
+  // Nothing with a body changed since the last look: nothing to carry over.
+  if (Transform::watchedChanges() == syncedChanges_) return;
+  syncedChanges_ = Transform::watchedChanges();
   for (Entry& e : entries_) {
     const Transform& t = e.collider->transform();
     if (t.version() == e.syncedVersion) continue;
@@ -238,6 +242,7 @@ static void SendTriggerExit(GameObject& self, Collider& other) {
 }
 
 void Physics::Dispatch() {
+  if (world_.Contacts().empty() && world_.TriggerExits().empty()) return;
   // Copies: a handler may destroy bodies or create new ones.
   std::vector<physics::ContactBegin> contacts = world_.Contacts();
   std::vector<physics::TriggerExit> exits = world_.TriggerExits();

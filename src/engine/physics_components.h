@@ -142,6 +142,8 @@ class Physics {
 
   physics::World world_;
   std::vector<Entry> entries_;
+  // Transform::watchedChanges() when SyncIn last looked.
+  uint64_t syncedChanges_ = ~uint64_t{0};
   int stepCount_ = 0;
 };
 

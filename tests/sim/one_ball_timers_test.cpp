@@ -44,7 +44,7 @@ const Case kCases[] = {
      &C::breaksByOvers},
     {"last ball of a first innings, batting", 5, 0, 1, true, 0.7f, 10, &C::breaksBeforeBallOver,
      &C::breaksByOvers},
-    {"the wicket that ends a first innings", 5, 0, 0, true, 0.3f, 7006, &C::breakWicketsUnsignalled,
+    {"the wicket that ends a first innings", 5, 0, 0, true, 0.3f, 7007, &C::breakWicketsUnsignalled,
      &C::breaksByWicket},
 };
 

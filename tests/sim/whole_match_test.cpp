@@ -5,6 +5,7 @@
 
 #include "app/sim/match_driver.h"
 #include "app/sim/report.h"
+#include "engine/physics_components.h"
 #include "match_checks.h"
 #include "sim_fixture.h"
 
@@ -89,6 +90,26 @@ TEST(WholeMatchReplay, TheSameSeedGivesTheSameReport) {
     std::string first = sim::ReportJson(o, {sim::PlayMatch(o, seed)});
     std::string again = sim::ReportJson(o, {sim::PlayMatch(o, seed)});
     EXPECT_EQ(FirstDifference(first, again), "") << "mode " << s.mode;
+  }
+}
+
+// Skipping idle physics steps and sleeping still bodies at once must not change a ball.
+TEST(WholeMatchReplay, IdlePhysicsShortcutsChangeNothing) {
+  for (Situation s : {Situation{5, true, 1}, Situation{5, false, 2}, Situation{0, true, 1},
+                      Situation{3, true, 0}, Situation{4, false, 2}}) {
+    sim::SimOptions o = OptionsFor(s);
+    uint64_t seed = SeedFor(s);
+    int skipped = 0;
+    std::string quick = sim::ReportJson(o, {sim::PlayMatch(o, seed, [&](engine::Runtime& rt) {
+                                          skipped = rt.physics().world().SkippedSteps();
+                                          return false;
+                                        })});
+    std::string full = sim::ReportJson(o, {sim::PlayMatch(o, seed, [](engine::Runtime& rt) {
+                                         rt.physics().world().SetIdleShortcuts(false);
+                                         return false;
+                                       })});
+    EXPECT_EQ(FirstDifference(quick, full), "") << "mode " << s.mode;
+    EXPECT_GT(skipped, 0) << "mode " << s.mode << ": the waits should skip their steps";
   }
 }
 

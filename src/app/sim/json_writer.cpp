@@ -4,6 +4,12 @@
 
 namespace sim {
 
+JsonWriter JsonWriter::Inside(int depth, bool innermostEmpty) {
+  JsonWriter j;
+  for (int i = 0; i < depth; ++i) j.levels_.push_back({false, i + 1 == depth && innermostEmpty});
+  return j;
+}
+
 void JsonWriter::BeforeValue() {
   if (afterKey_) {
     afterKey_ = false;

@@ -1,10 +1,14 @@
 // A small JSON writer with a fixed key order (the order of the calls) and
 // fixed number formats, so that equal data always gives equal bytes.
 // Containers opened `compact` go on one line; the others one entry a line.
+// A long document can be written in pieces: Take hands over what is written so
+// far, and a writer made with Inside carries on within containers another one
+// opened, so the pieces join into the bytes one writer would have made.
 #pragma once
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/json_escape.h"
@@ -13,6 +17,10 @@ namespace sim {
 
 class JsonWriter {
  public:
+  JsonWriter() = default;
+  // Within `depth` one-entry-a-line containers; `innermostEmpty` when nothing is in the last yet.
+  static JsonWriter Inside(int depth, bool innermostEmpty);
+
   void BeginObject(bool compact = false) { Open('{', compact); }
   void EndObject() { Close('}'); }
   void BeginArray(bool compact = false) { Open('[', compact); }
@@ -26,6 +34,8 @@ class JsonWriter {
   void Null();
 
   const std::string& str() const { return out_; }
+  // What is written so far, leaving the writer empty but in the same place.
+  std::string Take() { return std::exchange(out_, {}); }
 
  private:
   struct Level {

@@ -33,13 +33,6 @@ constexpr double kPanelPause = 1.5;
 constexpr const char* kCutScenes[] = {"TimeLineStadiumAtStart", "BoundryCutScene",
                                       "OutAnimationToPlay", "NoBallCutScene"};
 
-bool CutScenePlaying(engine::Runtime& rt) {
-  for (const char* name : kCutScenes) {
-    if (bots::Shown(rt, name)) return true;
-  }
-  return false;
-}
-
 double CapFor(int mode, int overs) {
   int innings = mode == menu::kCompleteMatchMode ? 2 : 1;
   int balls = mode == menu::kPracticeMode ? kPracticeBalls : 6 * overs * innings;
@@ -61,7 +54,15 @@ std::string RoleNote(const MatchRecord& r) {
 
 }  // namespace
 
-MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& watch) {
+bool CutScenePlaying(engine::Runtime& rt) {
+  for (const char* name : kCutScenes) {
+    if (bots::Shown(rt, name)) return true;
+  }
+  return false;
+}
+
+MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& watch,
+                      const FrameProbe& probe) {
   MatchRecord rec;
   rec.mode = o.mode;
   rec.oversIndex = o.oversIndex;
@@ -169,7 +170,9 @@ MatchRecord PlayMatch(const SimOptions& o, uint64_t seed, const FrameWatcher& wa
     }
     lastLoad = rt.scenes().loadCount();
     finger.Feed(rt.input());
+    if (probe.before) probe.before(rt);
     rt.Step(engine::kFixedFrame);
+    if (probe.after) probe.after(rt);
     observer.AfterFrame(rt);
     if (inMatch && MainMenu::battingValueToCheck) observer.NameShot(batter.lastShot());
     if (watch && watch(rt)) {

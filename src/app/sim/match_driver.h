@@ -20,6 +20,16 @@ constexpr int kPracticeBalls = 6;
 // Looks at the game after every frame; true stops the match there (for tests).
 using FrameWatcher = std::function<bool(engine::Runtime&)>;
 
-MatchRecord PlayMatch(const SimOptions& options, uint64_t seed, const FrameWatcher& watch = {});
+// Called just before and just after each frame the game plays, for benchmarks that weigh
+// frames by what is going on.
+struct FrameProbe {
+  std::function<void(engine::Runtime&)> before, after;
+};
+
+MatchRecord PlayMatch(const SimOptions& options, uint64_t seed, const FrameWatcher& watch = {},
+                      const FrameProbe& probe = {});
+
+// Whether one of the match's cut-scenes is showing: a person watches rather than taps.
+bool CutScenePlaying(engine::Runtime& rt);
 
 }  // namespace sim

@@ -27,11 +27,17 @@ struct MatchSummary {
   double averageYourScore = 0;
   double averageOpponentScore = 0;
   int scoredMatches = 0;
+  double yourScoreTotal = 0;
+  double opponentScoreTotal = 0;
   // Real innings only, by who batted.
   OutcomeCounts whileYouBatted;
   OutcomeCounts whileYouBowled;
 };
 
 MatchSummary Summarise(const std::vector<MatchRecord>& matches);
+// Adds one match, or the figures of other matches, to `s`: a run keeps its summary as it goes
+// instead of every record.
+void AddMatch(MatchSummary& s, const MatchRecord& m);
+void AddSummary(MatchSummary& s, const MatchSummary& more);
 
 }  // namespace sim

@@ -280,17 +280,44 @@ void Summary(JsonWriter& j, const MatchSummary& s) {
 
 }  // namespace
 
-std::string ReportJson(const SimOptions& options, const std::vector<MatchRecord>& matches) {
+// The document is the settings and a list of matches: each match sits two containers deep.
+constexpr int kMatchDepth = 2;
+
+std::string JsonHead(const SimOptions& options) {
   JsonWriter j;
   j.BeginObject();
   Settings(j, options);
   j.Key("matches");
   j.BeginArray();
-  for (const MatchRecord& m : matches) Match(j, m);
+  return j.Take();
+}
+
+std::string JsonMatch(const MatchRecord& m, bool first) {
+  JsonWriter j = JsonWriter::Inside(kMatchDepth, first);
+  Match(j, m);
+  return j.Take();
+}
+
+std::string JsonTail(const SimOptions&, const MatchSummary& s, bool interrupted) {
+  JsonWriter j = JsonWriter::Inside(kMatchDepth, s.played == 0);
   j.EndArray();
-  if (matches.size() > 1) Summary(j, Summarise(matches));
+  if (interrupted) {
+    j.Key("interrupted");
+    j.Bool(true);
+  }
+  if (s.played > 1) Summary(j, s);
   j.EndObject();
-  return j.str();
+  return j.Take();
+}
+
+std::string ReportJson(const SimOptions& options, const std::vector<MatchRecord>& matches) {
+  std::string out = JsonHead(options);
+  MatchSummary s;
+  for (size_t i = 0; i < matches.size(); ++i) {
+    out += JsonMatch(matches[i], i == 0);
+    AddMatch(s, matches[i]);
+  }
+  return out + JsonTail(options, s, false);
 }
 
 }  // namespace sim

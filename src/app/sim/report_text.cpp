@@ -92,14 +92,16 @@ void Counts(std::string& out, const char* who, const OutcomeCounts& c) {
 
 }  // namespace
 
-std::string ScorecardText(const SimOptions&, const std::vector<MatchRecord>& matches) {
+std::string ScorecardMatch(const MatchRecord& m, bool first) {
   std::string out;
-  for (size_t i = 0; i < matches.size(); ++i) {
-    if (i) out += "\n------------------------------------------------------------\n\n";
-    Match(out, matches[i]);
-  }
-  if (matches.size() > 1) {
-    MatchSummary s = Summarise(matches);
+  if (!first) out += "\n------------------------------------------------------------\n\n";
+  Match(out, m);
+  return out;
+}
+
+std::string ScorecardTail(const SimOptions& o, const MatchSummary& s, bool interrupted) {
+  std::string out;
+  if (s.played > 1) {
     out += "\n============================================================\n";
     out += Format("Summary of %d matches: %d finished, %d won, %d lost\n", s.played, s.finished,
                   s.wins, s.losses);
@@ -110,7 +112,18 @@ std::string ScorecardText(const SimOptions&, const std::vector<MatchRecord>& mat
     Counts(out, "while you batted", s.whileYouBatted);
     Counts(out, "while you bowled", s.whileYouBowled);
   }
+  if (interrupted) out += Format("\nInterrupted: %d of %d matches played.\n", s.played, o.matches);
   return out;
+}
+
+std::string ScorecardText(const SimOptions& o, const std::vector<MatchRecord>& matches) {
+  std::string out;
+  MatchSummary s;
+  for (size_t i = 0; i < matches.size(); ++i) {
+    out += ScorecardMatch(matches[i], i == 0);
+    AddMatch(s, matches[i]);
+  }
+  return out + ScorecardTail(o, s, false);
 }
 
 }  // namespace sim

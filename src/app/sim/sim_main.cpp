@@ -1,14 +1,17 @@
 // onewicket-sim: the game without a window. Bots play it through its
-// controls; the match is printed as a scorecard or as JSON.
+// controls; the match is printed as a scorecard or as JSON, each match as
+// soon as it and those before it are played.
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <vector>
 
-#include "app/sim/match_driver.h"
+#include "app/sim/match_runner.h"
 #include "app/sim/match_svg.h"
 #include "app/sim/report.h"
 #include "app/sim/scene_tuning.h"
@@ -18,6 +21,20 @@
 #include "app/store/store.h"
 
 namespace {
+
+// 128 + SIGINT, as a shell reports a program an interrupt ended.
+constexpr int kInterrupted = 130;
+
+volatile std::sig_atomic_t gStop = 0;
+
+void OnInterrupt(int) {
+  gStop = 1;
+}
+
+void Print(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
 
 int PrintRecords(const sim::SimOptions& o) {
   std::vector<std::string> notes;
@@ -60,22 +77,43 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::vector<sim::MatchRecord> matches;
-  for (int i = 0; i < o.matches; ++i) {
-    matches.push_back(sim::PlayMatch(o, o.seed + i));
-    if (keeper) keeper->Finished(matches.back(), o.seed + i);
-  }
-  std::cout << (o.json ? sim::ReportJson(o, matches) : sim::ScorecardText(o, matches));
+  // The store and the charts need each match's whole record, which only a match
+  // played in this process has: with either, the run is one process.
+  const bool needRecords = keeper || svg.is_open();
+  const int jobs = needRecords ? 1 : (o.jobs > 0 ? o.jobs : sim::AvailableCores());
+
+  // No SA_RESTART: a wait for the next match returns at once to see the interrupt.
+  struct sigaction action = {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+
+  Print(sim::ReportHead(o));
+  sim::MatchSummary summary;
+  std::vector<sim::MatchRecord> charted;
+  sim::RunEnd end = sim::RunMatches(
+      o, jobs,
+      [&](const sim::PlayedMatch& played) {
+        Print(played.report);
+        sim::AddSummary(summary, played.figures);
+        if (!played.record) return;
+        if (keeper) keeper->Finished(*played.record, played.record->seed);
+        if (svg.is_open()) charted.push_back(*played.record);
+      },
+      gStop);
+  Print(sim::ReportTail(o, summary, end.interrupted));
   if (svg.is_open()) {
-    svg << sim::MatchChartsSvg(matches);
+    svg << sim::MatchChartsSvg(charted);
     svg.close();
     if (!svg) {
       std::cerr << "onewicket-sim: cannot write " << o.svgFile << "\n";
       return 1;
     }
   }
-  for (const sim::MatchRecord& m : matches) {
-    if (!m.finished) return 1;
+  if (!end.error.empty()) {
+    std::cerr << "onewicket-sim: " << end.error << "\n";
+    return 1;
   }
-  return 0;
+  if (end.interrupted) return kInterrupted;
+  return summary.finished == summary.played ? 0 : 1;
 }

@@ -50,6 +50,10 @@ ParseResult ParseSimOptions(int argc, const char* const* argv) {
   app.add_option("--seed", o.seed, "seed of the game's random numbers")->check(app::SeedNumber());
   app.add_option("--matches", o.matches, "matches to play, each seeded one more than the last")
       ->check(app::WholeNumber(1, 100000));
+  app.add_option("--jobs", o.jobs,
+                 "matches played at once, each in its own process (default: one per processor); "
+                 "the output is the same whatever the number")
+      ->check(app::WholeNumber(1, 1024));
   app.add_option("--bot-skill", o.botSkill, "the bots' aim and timing, 0 to 1")
       ->check(app::FiniteNumber(0, 1));
   app.add_flag("--json", o.json, "one JSON document instead of the scorecard");

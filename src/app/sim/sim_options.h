@@ -19,6 +19,8 @@ struct SimOptions {
   bool wantBat = true;
   uint64_t seed = 1;
   int matches = 1;
+  // Processes playing matches at once; 0: one for each processor.
+  int jobs = 0;
   float botSkill = 0.7f;
   bool json = false;
   // Simulated seconds a match may last; 0 leaves it to the match's length.

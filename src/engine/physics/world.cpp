@@ -106,6 +106,9 @@ BodyId World::Create(const BodyDesc& desc) {
   w.slots.push_back(std::move(body));
   // Ids only grow, so appending keeps these lists ascending.
   w.live.push_back(id);
+  // A new body's contacts are unknown until its first step.
+  w.MarkMoved(created);
+  if (created.kind == BodyKind::Kinematic) w.kinematics.push_back(id);
   if (created.isTrigger) {
     w.triggers.push_back(id);
     w.UpdateInside(created);
@@ -125,6 +128,8 @@ void World::Destroy(BodyId id) {
   w.world.removeRigidBody(body->rigid.get());
   RemoveId(w.live, id);
   RemoveId(w.triggers, id);
+  RemoveId(w.kinematics, id);
+  std::erase(w.moved, id);
   for (BodyId t : w.triggers) RemoveId(w.Find(t)->inside, id);
   std::erase_if(w.touching, [id](uint64_t key) {
     return static_cast<BodyId>(key >> 32) == id || static_cast<BodyId>(key) == id;
@@ -132,6 +137,7 @@ void World::Destroy(BodyId id) {
   std::erase_if(w.contacts, [id](const ContactBegin& c) { return c.a == id || c.b == id; });
   std::erase_if(w.exits, [id](const TriggerExit& e) { return e.trigger == id || e.body == id; });
   w.FreeSlot(id);
+  w.restless = true;
 }
 
 void World::Impl::FreeSlot(BodyId id) {
@@ -216,6 +222,7 @@ void World::SetVelocity(BodyId id, Vec3 velocity) {
   if (!b || b->kind != BodyKind::Dynamic) return;
   b->rigid->setLinearVelocity(ToBt(velocity));
   b->rigid->activate(true);
+  impl_->restless = true;
 }
 
 Vec3 World::AngularVelocity(BodyId id) const {
@@ -228,6 +235,7 @@ void World::SetAngularVelocity(BodyId id, Vec3 radiansPerSecond) {
   if (!b || b->kind != BodyKind::Dynamic) return;
   b->rigid->setAngularVelocity(ToBt(radiansPerSecond));
   b->rigid->activate(true);
+  impl_->restless = true;
 }
 
 void World::ApplyImpulse(BodyId id, Vec3 impulse) {
@@ -235,6 +243,7 @@ void World::ApplyImpulse(BodyId id, Vec3 impulse) {
   if (!b || b->kind != BodyKind::Dynamic) return;
   b->rigid->applyCentralImpulse(ToBt(impulse));
   b->rigid->activate(true);
+  impl_->restless = true;
 }
 
 void World::SetGravityEnabled(BodyId id, bool enabled) {
@@ -250,6 +259,7 @@ void World::SetGravityEnabled(BodyId id, bool enabled) {
     rigid.setGravity(btVector3(0, 0, 0));
   }
   if (b->kind == BodyKind::Dynamic) rigid.activate(true);
+  impl_->restless = true;
 }
 
 bool World::GravityEnabled(BodyId id) const {
@@ -270,6 +280,7 @@ void World::SetMass(BodyId id, float mass) {
   rigid.setMassProps(b->mass, Inertia(*rigid.getCollisionShape(), b->mass));
   rigid.updateInertiaTensor();
   rigid.activate(true);
+  impl_->restless = true;
 }
 
 bool World::Sleeping(BodyId id) const {
@@ -283,9 +294,26 @@ void World::Step(float dt) {
   w.exits.clear();
   w.movedInStep.clear();
   if (dt <= 0) return;
-  w.MarkAwake();
+  if (w.idleShortcuts && !w.restless) {
+    // Nothing was woken, moved, made or destroyed since a step found the world idle.
+    ++w.skippedSteps;
+    return;
+  }
+  if (w.idleShortcuts) {
+    w.SleepOrMarkAwake();
+  } else {
+    w.MarkAwake();
+  }
+  if (w.idleShortcuts && w.Idle()) {
+    w.restless = false;
+    ++w.skippedSteps;
+    return;
+  }
+  // Bullet's sleep delay is one value for the whole process.
+  gDeactivationTime = kSleepDelay;
   // No substeps: the caller owns the fixed-step loop.
   w.world.stepSimulation(dt, 0);
+  w.SettleKinematics();
   w.MarkAwake();
   w.DetectContacts();
   w.DetectTriggerExits();
@@ -299,6 +327,14 @@ const std::vector<TriggerExit>& World::TriggerExits() const {
 }
 const std::vector<BodyId>& World::MovedInLastStep() const {
   return impl_->movedInStep;
+}
+
+void World::SetIdleShortcuts(bool on) {
+  impl_->idleShortcuts = on;
+  impl_->restless = true;
+}
+int World::SkippedSteps() const {
+  return impl_->skippedSteps;
 }
 
 }  // namespace engine::physics

@@ -60,7 +60,8 @@ class World {
   float Mass(BodyId id) const;
   void SetMass(BodyId id, float mass);
 
-  // A dynamic body that has rested for a while sleeps until something touches or moves it.
+  // A dynamic body that has rested for a while sleeps until something touches or moves it; one
+  // that nothing can move (no speed, no spin, no gravity) sleeps after its first still step.
   // Every setter above wakes it, so none of them is lost.
   bool Sleeping(BodyId id) const;
 
@@ -77,6 +78,12 @@ class World {
   // Bodies the last Step may have moved, ascending: every dynamic body awake before or after
   // it, and every body moved by hand since the step before. Any other body is where it was.
   const std::vector<BodyId>& MovedInLastStep() const;
+
+  // On (the default), a step that can change nothing is skipped and bodies that cannot move
+  // sleep at once; the results are the same as Bullet stepping everything, which off restores.
+  void SetIdleShortcuts(bool on);
+  // Steps skipped as idle since the world was made.
+  int SkippedSteps() const;
 
  private:
   struct Impl;

@@ -13,6 +13,11 @@
 
 namespace engine::physics {
 
+// How long a body must stay below the sleeping speeds before it sleeps. Bullet's two seconds
+// kept a ball that had stopped after a dead delivery awake through most of the wait for the
+// next one; a quarter of a second at under 2 cm/s is rest.
+inline constexpr float kSleepDelay = 0.25f;
+
 struct Body {
   BodyId id = 0;
   BodyKind kind = BodyKind::Dynamic;
@@ -26,6 +31,9 @@ struct Body {
   std::vector<BodyId> inside;
   // Listed in World::Impl::moved since the last detection.
   bool moved = false;
+  // Kinematic bodies: the last step ran with the body where it already was, so its velocity is
+  // the one another step from the same pose would give.
+  bool settled = false;
 };
 
 // Bullet's predictive contacts stop fast bodies before they touch anything, without bounce and
@@ -69,6 +77,8 @@ struct World::Impl {
   size_t leadingEmpty = 0;
   std::vector<BodyId> live;      // ascending
   std::vector<BodyId> triggers;  // ascending
+  // Bullet counts kinematic bodies as static (no mass), so its list of moving bodies omits them.
+  std::vector<BodyId> kinematics;  // ascending
   // Pairs touching after the last step, as sorted PairKey values.
   std::vector<uint64_t> touching;
   std::vector<ContactBegin> contacts;
@@ -79,6 +89,13 @@ struct World::Impl {
   // whole. After a step `movedInStep` holds the step's list, ascending.
   std::vector<BodyId> moved;
   std::vector<BodyId> movedInStep;
+  // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
+  bool idleShortcuts = true;
+  int skippedSteps = 0;
+  // False once a step was found idle, until a body is woken, moved by hand, made or destroyed.
+  bool restless = true;
+  // After the last step: every kinematic body settled, none sharing a manifold with a dynamic one.
+  bool kinematicsAtRest = false;
 
   Body* Find(BodyId id) const {
     return id >= firstSlotId && id - firstSlotId < slots.size() ? slots[id - firstSlotId].get()
@@ -87,11 +104,20 @@ struct World::Impl {
   BodyId NextId() const { return firstSlotId + static_cast<BodyId>(slots.size()); }
   void FreeSlot(BodyId id);
   void MarkMoved(Body& b) {
+    restless = true;
     if (b.moved) return;
     b.moved = true;
     moved.push_back(b.id);
   }
   void MarkAwake();
+  // MarkAwake, but first puts to sleep the dynamic bodies nothing can move: no speed, no spin,
+  // no gravity, and awake through the last step at their pose, so their contacts are its own.
+  void SleepOrMarkAwake();
+  // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
+  // last step, every kinematic body settled and touching no dynamic one (which it would wake).
+  bool Idle() const { return moved.empty() && kinematicsAtRest; }
+  // After a step: which kinematic bodies are settled, and kinematicsAtRest.
+  void SettleKinematics();
   void DetectContacts();
   void DetectTriggerExits();
   // Recomputes which bodies are inside `trigger` and returns those that were and no longer are.

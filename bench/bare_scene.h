@@ -1,0 +1,56 @@
+// A running scene's colliders rebuilt on bare Bullet: before a frame it
+// measures, the mirror takes every moving body's pose, motion and sleep from
+// the scene, then advances one frame (two fixed steps) as the engine does —
+// the physics a frame holds, without the engine's events or the game.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "bare_bullet_match.h"
+#include "engine/object.h"
+#include "engine/physics_components.h"
+#include "engine/scene.h"
+
+namespace bare {
+
+class SceneMirror {
+ public:
+  // `load` names the scene load it mirrors: the objects of another load are gone.
+  SceneMirror(engine::Scene& scene, long load) : load_(load) {
+    for (const auto& o : scene.objects()) {
+      auto* c = o->GetComponent<engine::Collider>();
+      if (!c || !o->activeInHierarchy()) continue;
+      btRigidBody* b = world_.Add(c->Describe());
+      auto* rb = o->GetComponent<engine::RigidBody>();
+      if (rb && !c->isTrigger) movers_.push_back({rb, b});
+    }
+  }
+
+  bool Mirrors(long load) const { return load_ == load; }
+
+  void Mirror() {
+    for (auto [rb, b] : movers_) {
+      const engine::Transform& t = rb->transform();
+      if (b->isKinematicObject()) {
+        BulletWorld::Move(*b, t.position(), t.rotation());
+      } else {
+        world_.Mirror(*b, t.position(), t.rotation(), rb->velocity(), rb->angularVelocity(),
+                      rb->sleeping());
+      }
+    }
+  }
+
+  void Frame() {
+    world_.Step(engine::physics::kFixedStep);
+    world_.Step(engine::physics::kFixedStep);
+  }
+  int bodies() const { return world_.BodyCount(); }
+
+ private:
+  long load_;
+  BulletWorld world_;
+  std::vector<std::pair<engine::RigidBody*, btRigidBody*>> movers_;
+};
+
+}  // namespace bare

@@ -1,0 +1,46 @@
+// Idle steps: between deliveries nothing in the match moves, and Bullet would still damp,
+// integrate and test every body for the sleep delay. A step that can change nothing is skipped,
+// and bodies that cannot move go to sleep as soon as they are still.
+#include "engine/physics/world_impl.h"
+
+namespace engine::physics {
+
+void World::Impl::SleepOrMarkAwake() {
+  const btVector3 zero(0, 0, 0);
+  const auto& bodies = world.nonStaticBodies();
+  for (int i = 0, n = bodies.size(); i < n; ++i) {
+    btRigidBody* r = bodies[i];
+    if (r->isKinematicObject() || !r->isActive()) continue;
+    auto* b = static_cast<Body*>(r->getUserPointer());
+    if (!b) continue;
+    // A body moved by hand has contacts from its old pose until a step refreshes them.
+    bool still = !b->moved && !b->useGravity && r->getLinearVelocity() == zero &&
+                 r->getAngularVelocity() == zero && r->getTotalForce() == zero &&
+                 r->getTotalTorque() == zero;
+    if (still) {
+      r->setActivationState(ISLAND_SLEEPING);
+    } else {
+      MarkMoved(*b);
+    }
+  }
+}
+
+void World::Impl::SettleKinematics() {
+  kinematicsAtRest = true;
+  for (BodyId id : kinematics) {
+    Body& b = *Find(id);
+    b.settled = !b.moved;
+    kinematicsAtRest = kinematicsAtRest && b.settled;
+  }
+  if (!kinematicsAtRest) return;
+  // Bullet wakes whatever a kinematic body shares a contact manifold with, touching or not.
+  for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
+    const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+    if (m->getBody0()->isKinematicObject() || m->getBody1()->isKinematicObject()) {
+      kinematicsAtRest = false;
+      return;
+    }
+  }
+}
+
+}  // namespace engine::physics
