@@ -127,9 +127,18 @@ const broken = await serve(site, (name) => {
 const missing = await serve(site, (name) => (name === dataFile ? { status: 404, body: "" } : null));
 const browser = await launch();
 try {
-  await check("phone upright 412x915 at 2.625: the menu fills the screen", async () => {
+  await check("phone upright 412x915 at 2.625: asked to turn, the game waits; turned, the menu fills it", async () => {
     const { page, problems, close } = await open(browser, server.url, { ...PHONE, width: 412, height: 915, isLandscape: false });
     try {
+      const upright = await waitFor(page, "the upright screen", (s) => s.width > 0 && s.height > s.width);
+      const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, css: innerWidth, cssH: innerHeight, dpr: devicePixelRatio }));
+      expect(Math.abs(fit.w - fit.css * fit.dpr) <= 1 && Math.abs(fit.h - fit.cssH * fit.dpr) <= 1,
+             `the canvas is ${fit.w}x${fit.h} pixels for a ${fit.css}x${fit.cssH} viewport at ${fit.dpr}`);
+      expect(upright.width === fit.w && upright.height === fit.h, `the game sees ${upright.width}x${upright.height}, the canvas has ${fit.w}x${fit.h}`);
+      expect(colourCount(await screenshot(page)) > 2, "nothing is drawn on the upright screen");
+      const still = await state(page);
+      expect(still.frames === 0, `the game went on upright: ${JSON.stringify(still)}`);
+      await page.setViewport(PHONE);
       await expectMenuFits(page);
       expect(problems.length === 0, problems.join("; "));
     } finally {
