@@ -33,3 +33,10 @@ target_link_libraries(PkgConfig::OWC_MIXER INTERFACE "${sys}/lib/libSDL2_mixer.a
 
 # toml++ for the engine.
 include_directories(SYSTEM "${sys}/include")
+
+# SQLite for CMake's own FindSQLite3, which makes SQLite::SQLite3 from these.
+set(SQLite3_INCLUDE_DIR "${sys}/include" CACHE PATH "" FORCE)
+set(SQLite3_LIBRARY "${sys}/lib/libsqlite3.a" CACHE FILEPATH "" FORCE)
+if(NOT EXISTS "${SQLite3_LIBRARY}")
+  message(FATAL_ERROR "${SQLite3_LIBRARY} is missing: run scripts/web-deps again")
+endif()

@@ -7,7 +7,8 @@ set_target_properties(onewicket PROPERTIES SUFFIX ".js"
 target_link_options(onewicket PRIVATE
   -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1
   "-sEXPORTED_FUNCTIONS=[\"_main\",\"_owc_page_state\",\"_owc_tap_point\"]"
-  "-sEXPORTED_RUNTIME_METHODS=[\"UTF8ToString\",\"ccall\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"UTF8ToString\",\"ccall\",\"FS\",\"addRunDependency\",\"removeRunDependency\"]"
+  -lidbfs.js  # the match store kept in the browser's IndexedDB (web/shell/index.html)
   # SDL's audio calls JS helpers that emscripten 3.1.6 leaves out (a file: their
   # names start with a dollar sign, which no shell quoting carries intact).
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_funcs.json"

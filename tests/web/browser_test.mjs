@@ -127,9 +127,18 @@ const broken = await serve(site, (name) => {
 const missing = await serve(site, (name) => (name === dataFile ? { status: 404, body: "" } : null));
 const browser = await launch();
 try {
-  await check("phone upright 412x915 at 2.625: the menu fills the screen", async () => {
+  await check("phone upright 412x915 at 2.625: asked to turn, the game waits; turned, the menu fills it", async () => {
     const { page, problems, close } = await open(browser, server.url, { ...PHONE, width: 412, height: 915, isLandscape: false });
     try {
+      const upright = await waitFor(page, "the upright screen", (s) => s.width > 0 && s.height > s.width);
+      const fit = await page.evaluate(() => ({ w: canvas.width, h: canvas.height, css: innerWidth, cssH: innerHeight, dpr: devicePixelRatio }));
+      expect(Math.abs(fit.w - fit.css * fit.dpr) <= 1 && Math.abs(fit.h - fit.cssH * fit.dpr) <= 1,
+             `the canvas is ${fit.w}x${fit.h} pixels for a ${fit.css}x${fit.cssH} viewport at ${fit.dpr}`);
+      expect(upright.width === fit.w && upright.height === fit.h, `the game sees ${upright.width}x${upright.height}, the canvas has ${fit.w}x${fit.h}`);
+      expect(colourCount(await screenshot(page)) > 2, "nothing is drawn on the upright screen");
+      const still = await state(page);
+      expect(still.frames === 0, `the game went on upright: ${JSON.stringify(still)}`);
+      await page.setViewport(PHONE);
       await expectMenuFits(page);
       expect(problems.length === 0, problems.join("; "));
     } finally {
@@ -157,6 +166,34 @@ try {
       console.log(`     after the ball: ${JSON.stringify(s)}`);
     });
   }
+  await check("a choice made in the menu is kept past a reload", async () => {
+    const { page, problems, close } = await open(browser, server.url, DESKTOP);
+    // The store's files as text: a preference row holds its key and value side by side.
+    const savedMode = () => page.evaluate(() => {
+      const FS = Module.FS, dir = "/libsdl/onewicket";
+      if (!FS.analyzePath(dir).exists) return null;
+      const text = FS.readdir(dir).filter((n) => n[0] !== ".")
+        .map((n) => new TextDecoder("latin1").decode(FS.readFile(`${dir}/${n}`))).join("");
+      return (text.match(/mode[0-5]/) || [null])[0];
+    });
+    try {
+      await waitFor(page, "the menu", (s) => s.scene === "MainMenu" && s.frames > 0);
+      expect((await savedMode()) === null, "a fresh page's store already holds a mode");
+      expect(await tap(page, "ChaseButton"), "no chase button to tap");
+      let before = null;
+      for (const until = Date.now() + 20000; !before && Date.now() < until; await new Promise((r) => setTimeout(r, 250)))
+        before = await savedMode();
+      expect(before, "the chosen mode was never saved");
+      await new Promise((r) => setTimeout(r, 2500));  // written out within a second of the change
+      await page.reload({ waitUntil: "load" });
+      await waitFor(page, "the menu after the reload", (s) => s.scene === "MainMenu" && s.frames > 0);
+      const after = await savedMode();
+      expect(after === before, `after the reload the store holds ${after}, before it ${before}`);
+      expect(problems.length === 0, problems.join("; "));
+    } finally {
+      await close();
+    }
+  });
   await check("refused storage and sound: a line each, and the game plays", async () => {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();

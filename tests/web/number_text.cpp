@@ -1,11 +1,13 @@
 // Writes std::to_chars of a table of awkward numbers, float and double, in the
-// shortest and the fixed forms. Built natively and for WebAssembly (where the
-// floating-point to_chars is the project's own, src/app/web/compat) the two
+// shortest and the fixed forms, and what std::from_chars makes of awkward
+// texts. Built natively and for WebAssembly (where the floating-point
+// to_chars and from_chars are the project's own, src/app/web/compat) the two
 // outputs must be the same bytes.
 #include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -38,10 +40,31 @@ void WriteAll() {
   for (int i = 0; i < 400; ++i) Write(T(i) * T(0.37) + T(60));
 }
 
+// The text, the error, how much was read and the value (7 when left alone).
+template <class T>
+void ReadAll() {
+  const char* table[] = {"1.5",  "-2",      "3e2",     "+1",     " 1",      "0x1p3",  "-0x10",
+                         "inf",  "-inf",    "nan",     "1e400",  "-1e400",  "1e-400", "1e-310",
+                         "1e-40", ".5",     "5.",      "1e",     "1e+",     "abc",    "",
+                         "-",    "-80",     "0.1",     "1,5",    "12abc",   "1.0000000000000002",
+                         "3.4028235e38", "3.4028236e38", "-.", "e5", "00012.50"};
+  for (const char* text : table) {
+    T v = T(7);
+    const char* end = text + std::strlen(text);
+    auto [ptr, ec] = std::from_chars(text, end, v);
+    const char* error = ec == std::errc() ? "ok"
+                        : ec == std::errc::invalid_argument ? "invalid"
+                        : ec == std::errc::result_out_of_range ? "out of range" : "other";
+    std::printf("'%s' %s %d %.17g\n", text, error, int(ptr - text), double(v));
+  }
+}
+
 }  // namespace
 
 int main() {
   WriteAll<float>();
   WriteAll<double>();
+  ReadAll<float>();
+  ReadAll<double>();
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The programs built for WebAssembly, run by Node, write the same bytes as the
 # native builds: the simulator's JSON for several seeds and modes (the web game
-# plays the same rules), and number_text's table (the project's floating-point
+# plays the same rules), the record book of a store each wrote, read by both
+# (the web game keeps its matches with its own SQLite), and number_text's table (the project's floating-point
 # std::to_chars for emscripten's libc++ against the native library's).
 #   same_bytes.sh NATIVE_BUILD_DIR WASM_BUILD_DIR ASSETS_DIR
 set -euo pipefail
@@ -33,6 +34,30 @@ for c in "${cases[@]}"; do
     echo "ok   $c ($(wc -c <"$out/native") bytes)"
   else
     echo "FAIL $c: the WebAssembly build's output differs:"
+    diff "$out/native" "$out/wasm" | head -20
+    status=1
+  fi
+done
+
+sim() {  # native|wasm ARGS...
+  local which="$1"; shift
+  if [ "$which" = native ]; then
+    "$native/src/app/onewicket-sim" "$@"
+  else
+    node --no-experimental-fetch "$wasm/src/app/onewicket-sim.js" "$@"
+  fi
+}
+for writer in native wasm; do
+  dir="$out/records-$writer"
+  sim "$writer" --mode 3 --seed 5 --matches 2 --assets "$assets" --record "$dir" >/dev/null
+  sim native --records "$dir" --json >"$out/native"
+  sim wasm --records "$dir" --json >"$out/wasm"
+  if ! grep -q '"matches": 2,' "$out/native"; then
+    echo "FAIL store written by the $writer simulator: the two matches were not read back"; status=1
+  elif cmp -s "$out/native" "$out/wasm"; then
+    echo "ok   store written by the $writer simulator, read by both ($(wc -c <"$out/native") bytes)"
+  else
+    echo "FAIL store written by the $writer simulator: the two read it differently:"
     diff "$out/native" "$out/wasm" | head -20
     status=1
   fi

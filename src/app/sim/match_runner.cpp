@@ -257,10 +257,14 @@ RunEnd RunMatches(const SimOptions& options, int jobs,
 }
 
 int AvailableCores() {
+#ifdef __EMSCRIPTEN__
+  return 1;  // no second process to play in: WebAssembly has no fork
+#else
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
   long n = sysconf(_SC_NPROCESSORS_ONLN);
   return n > 0 ? static_cast<int>(n) : 1;
+#endif
 }
 
 }  // namespace sim

@@ -1,9 +1,11 @@
 // What the game uses from the C++20 library that libc++ 13 (emscripten 3.1.6)
 // lacks, given to every file of the WebAssembly build ahead of its own
-// includes: two range algorithms and floating-point std::to_chars.
+// includes: three range algorithms and floating-point std::to_chars.
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <charconv>
 #include <cstdio>
@@ -22,6 +24,13 @@ inline constexpr struct {
     return false;
   }
 } any_of;
+
+inline constexpr struct {
+  template <class R, class T>
+  constexpr auto operator()(R&& range, const T& value) const {
+    return std::find(std::begin(range), std::end(range), value);
+  }
+} find;
 
 inline constexpr struct {
   template <class A, class B, class Pred = std::equal_to<>, class ProjA = std::identity,
@@ -131,10 +140,44 @@ std::to_chars_result ToChars(char* first, char* last, T v, bool fixedOnly) {
   return {std::copy(text.begin(), text.end(), first), std::errc{}};
 }
 
+// strtod/strtof held to what std::from_chars takes: no leading space or plus
+// sign and no hexadecimal ("0x1p3" reads as 0, stopping at the x). Out of
+// range leaves `value` as it was.
+template <class T>
+std::from_chars_result FromChars(const char* first, const char* last, T& value) {
+  const char* p = first;
+  if (p != last && *p == '-') ++p;
+  if (p == last || !(std::isdigit(static_cast<unsigned char>(*p)) || *p == '.' || *p == 'i' ||
+                     *p == 'I' || *p == 'n' || *p == 'N'))
+    return {first, std::errc::invalid_argument};
+  std::string text(first, last);
+  if (p[0] == '0' && p + 1 != last && (p[1] == 'x' || p[1] == 'X')) text.resize(p - first + 1);
+  char* end = nullptr;
+  errno = 0;
+  T v;
+  if constexpr (sizeof(T) == sizeof(float))
+    v = std::strtof(text.c_str(), &end);
+  else
+    v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str()) return {first, std::errc::invalid_argument};
+  const char* stop = first + (end - text.c_str());
+  // A subnormal result is a value, as std::from_chars gives it; zero or
+  // infinity from digits that are neither is out of range.
+  if (errno == ERANGE && (v == 0 || std::isinf(v))) return {stop, std::errc::result_out_of_range};
+  value = v;
+  return {stop, std::errc{}};
+}
+
 }  // namespace owc_libcxx13
 
 namespace std {
 
+inline from_chars_result from_chars(const char* first, const char* last, double& v) {
+  return owc_libcxx13::FromChars(first, last, v);
+}
+inline from_chars_result from_chars(const char* first, const char* last, float& v) {
+  return owc_libcxx13::FromChars(first, last, v);
+}
 inline to_chars_result to_chars(char* first, char* last, double v) {
   return owc_libcxx13::ToChars(first, last, v, false);
 }
