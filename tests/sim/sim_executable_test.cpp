@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -147,12 +148,20 @@ size_t Count(const std::string& text, const std::string& what) {
 
 TEST(SimExecutable, AnInterruptEndsTheRunWithTheMatchesPlayedSoFar) {
   for (const char* jobs : {"1", "3"}) {
-    std::string out = testing::TempDir() + "interrupted_" + jobs + ".json";
+    // A file of this run's own, made empty before the program starts: the wait below must not
+    // find an earlier run's mode name and interrupt the program before it has its handler (a
+    // shell's background job starts with interrupts ignored).
+    char pattern[] = "/tmp/owc-interrupted-XXXXXX";
+    const int fd = mkstemp(pattern);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    const std::string out = pattern;
     // Interrupted once the first match is out (its mode name), far from the last.
     SimRun r = test_support::RunCommand(
         std::string(OWC_SIM_EXE) + " --json --mode 5 --matches 100000 --jobs " + jobs + " > " +
         out + " & pid=$!; until grep -q modeName " + out +
         " || ! kill -0 $pid; do sleep 0.05; done; kill -INT $pid; wait $pid; echo $?; cat " + out);
+    std::remove(out.c_str());
     size_t played = Count(r.output, "\n    {\n      \"seed\": ");
     EXPECT_EQ(r.output.substr(0, 4), "130\n") << jobs;
     EXPECT_GT(played, 0u) << jobs;
