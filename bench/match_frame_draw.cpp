@@ -134,7 +134,10 @@ void BM_DrawBusiestFrame(benchmark::State& state) {
   state.counters["triangles"] = stats.triangles;
   state.counters["frame"] = double(d.busiestFrame);
 }
-BENCHMARK(BM_DrawBusiestFrame)->Args({1280, 720})->Args({2400, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusiestFrame)
+    ->Args({1280, 720})
+    ->Args({2400, 1080})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

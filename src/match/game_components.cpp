@@ -2,8 +2,8 @@
 
 #include "ball/ball_controller.h"
 #include "batting/batting_components.h"
-#include "bowling/canvas_manager.h"
 #include "bowling/bowling_side_icon.h"
+#include "bowling/canvas_manager.h"
 #include "bowling/speed_meter_sweep.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"

@@ -18,8 +18,8 @@
 #include "match/game_components.h"
 #include "match/game_manager.h"
 #include "match/game_scenes.h"
-#include "presentation/camera_controller.h"
 #include "menu/main_menu.h"
+#include "presentation/camera_controller.h"
 
 namespace app::testing {
 namespace {
@@ -57,9 +57,7 @@ class CameraFraming : public SceneTest {
 
 TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
   const float meters[] = {0.0f, 0.5f, 0.8f, 1.0f};  // slowest to fastest, a no-ball last
-  const struct {
-    int w, h;
-  } screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}};
+  const struct { int w, h; } screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}};
   for (float meter : meters) {
     SCOPED_TRACE("meter " + std::to_string(meter));
     MainMenu::ResetMatchSettings();

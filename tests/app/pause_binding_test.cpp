@@ -182,9 +182,12 @@ TEST_F(MenuBackTest, EachPanelStepsBackAndTheFirstScreenAsksBeforeQuitting) {
     const char* open;   // the panel the player is on
     const char* shows;  // what the key brings back
   } cases[] = {
-      {"CountryselectionMenu", "MainPanel"}, {"TossMenu", "CountryselectionMenu"},
-      {"battingMenu", "MainPanel"},          {"BallingMenu", "MainPanel"},
-      {"WinToss", "MainPanel"},              {"QuitDialog", "MainPanel"},
+      {"CountryselectionMenu", "MainPanel"},
+      {"TossMenu", "CountryselectionMenu"},
+      {"battingMenu", "MainPanel"},
+      {"BallingMenu", "MainPanel"},
+      {"WinToss", "MainPanel"},
+      {"QuitDialog", "MainPanel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.open);

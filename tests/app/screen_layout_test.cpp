@@ -35,8 +35,8 @@ using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr Vec2 kLandscapeSizes[] = {{1280, 720},  {800, 480},  {1024, 768},
-                                    {1280, 800},  {2400, 1080}, {2520, 1080}};
+constexpr Vec2 kLandscapeSizes[] = {{1280, 720}, {800, 480},   {1024, 768},
+                                    {1280, 800}, {2400, 1080}, {2520, 1080}};
 constexpr float kMinTargetMm = 7;
 constexpr float kPhoneDiagonalMm = 6 * 25.4f;
 constexpr float kMinContrast = 4.5f;
@@ -113,7 +113,8 @@ struct BackdropWalk {
       r = engine::LayoutRect(parent, *rt, engine::CanvasScale(screen));
     }
     const auto* im = o.GetComponent<engine::Image>();
-    if (im && im->isActiveAndEnabled() && im->color.a >= kMinPanelAlpha && r.Contains(at)) found = im;
+    if (im && im->isActiveAndEnabled() && im->color.a >= kMinPanelAlpha && r.Contains(at))
+      found = im;
     if (&o == &text) {
       done = true;
       return;

@@ -36,22 +36,25 @@ TEST_P(StillBody, SleepsAtOnceOnlyWhenNothingCanMoveIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StillBody,
-    ::testing::Values(StillCase{"Untouched", [](World&, BodyId) {}, true},
-                      StillCase{"StoppedByHand",
-                                [](World& w, BodyId b) { w.SetVelocity(b, {}); }, true},
-                      StillCase{"PutBackByHand",
-                                [](World& w, BodyId b) {
-                                  w.SetPose(b, {0, kStumpHalf.y, 0}, Quat::Identity());
-                                },
-                                true},
-                      StillCase{"Drifting",
-                                [](World& w, BodyId b) { w.SetVelocity(b, {0, 0, 0.001f}); },
-                                false},
-                      StillCase{"Spinning",
-                                [](World& w, BodyId b) { w.SetAngularVelocity(b, {0, 0.01f, 0}); },
-                                false},
-                      StillCase{"Falling",
-                                [](World& w, BodyId b) { w.SetGravityEnabled(b, true); }, false}),
+    ::testing::Values(
+        StillCase{"Untouched", [](World&, BodyId) {}, true},
+        StillCase{"StoppedByHand", [](World& w, BodyId b) { w.SetVelocity(b, {}); }, true},
+        StillCase{"PutBackByHand",
+                  [](World& w, BodyId b) {
+                    w.SetPose(b, {0, kStumpHalf.y, 0}, Quat::Identity());
+                  },
+                  true},
+        StillCase{"Drifting",
+                  [](World& w, BodyId b) {
+                    w.SetVelocity(b, {0, 0, 0.001f});
+                  },
+                  false},
+        StillCase{"Spinning",
+                  [](World& w, BodyId b) {
+                    w.SetAngularVelocity(b, {0, 0.01f, 0});
+                  },
+                  false},
+        StillCase{"Falling", [](World& w, BodyId b) { w.SetGravityEnabled(b, true); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StillBody, ABallThatHasStoppedRollingSleepsWithinAQuarterSecond) {
@@ -141,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  {false, true, true, true}},
         WakeCase{"BallStruck",
-                 [](World& w, const RestingField& f) { w.ApplyImpulse(f.ball, {0, 0.5f, 0}); },
+                 [](World& w, const RestingField& f) {
+                   w.ApplyImpulse(f.ball, {0, 0.5f, 0});
+                 },
                  {false, false, false, false}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -250,7 +255,8 @@ TEST(IdleShortcuts, GiveTheSameWorldBitForBitAsSteppingEverything) {
   int struckStumps = 0;
   shortcut.Play([&](const Delivery& d) {
     quick.push_back(Snapshot(d));
-    for (const ContactBegin& c : d.world.Contacts()) struckStumps += c.b == d.ball && c.a >= 2 && c.a <= 4;
+    for (const ContactBegin& c : d.world.Contacts())
+      struckStumps += c.b == d.ball && c.a >= 2 && c.a <= 4;
   });
   EXPECT_EQ(FirstDifference(quick, full), "");
   EXPECT_GT(struckStumps, 0) << "the ball should knock the stumps";

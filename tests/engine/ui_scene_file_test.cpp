@@ -165,8 +165,8 @@ TEST(AssetNamesTest, UnknownPicturesAndClipsAreRefusedWithFileObjectAndName) {
       fresh.assetNames().pictures = std::vector<std::string>{"pause", "circle"};
       fresh.assetNames().clips = std::vector<std::string>{"click", "bounce"};
     }
-    std::string text = std::string("[[object]]\nname = \"LoftButton\"\n[object.") +
-                       c.component + "]\n" + c.field + "\n";
+    std::string text = std::string("[[object]]\nname = \"LoftButton\"\n[object.") + c.component +
+                       "]\n" + c.field + "\n";
     engine::LoadResult r =
         engine::BuildSceneFromText(fresh.scene(), text, "menu.toml", fresh.registry());
     EXPECT_EQ(bool(r), c.loads) << r.error;

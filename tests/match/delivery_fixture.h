@@ -54,9 +54,7 @@ class DeliveryScene : public CricketScene {
   std::string SpriteOf(const char* name) {
     return Obj(name).GetComponent<engine::Image>()->sprite.name;
   }
-  engine::Color ColorOf(const char* name) {
-    return Obj(name).GetComponent<engine::Image>()->color;
-  }
+  engine::Color ColorOf(const char* name) { return Obj(name).GetComponent<engine::Image>()->color; }
 
   BallControllerScript* ball = nullptr;
   double releasedAt = 0;

@@ -3,10 +3,10 @@
 #include "engine/audio.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "presentation/frame_rate_switch.h"
 #include "menu/menu_links.h"
 #include "menu/popup.h"
 #include "menu_fixture.h"
+#include "presentation/frame_rate_switch.h"
 
 namespace menu_test {
 namespace {

@@ -174,7 +174,8 @@ TEST(FollowTargetPath, MovesNoFurtherThanTheBall) {
     for (int i = 0; i < 8000; ++i) {
       ball += step;
       Vec3 now = FollowTarget(ball, kOffset, band);
-      ASSERT_LE((now - last).Length(), step.Length() + 1e-4f) << "band " << band << ", x " << ball.x;
+      ASSERT_LE((now - last).Length(), step.Length() + 1e-4f)
+          << "band " << band << ", x " << ball.x;
       last = now;
     }
   }

@@ -23,7 +23,8 @@ SimRun Sim(const std::string& args, bool withErrors = false) {
 }
 
 TEST(SimExecutable, ABadFlagStopsWithStatusTwoAndSaysWhy) {
-  for (const char* args : {"--mode 9", "--role umpire", "--difficulty", "--no-such-flag", "--jobs 0"}) {
+  for (const char* args :
+       {"--mode 9", "--role umpire", "--difficulty", "--no-such-flag", "--jobs 0"}) {
     SimRun r = Sim(args, true);
     EXPECT_EQ(r.status, 2) << args;
     EXPECT_NE(r.output.find("onewicket-sim:"), std::string::npos) << r.output;
@@ -34,9 +35,9 @@ TEST(SimExecutable, ABadFlagStopsWithStatusTwoAndSaysWhy) {
 TEST(SimExecutable, HelpListsTheFlags) {
   SimRun r = Sim("--help");
   EXPECT_EQ(r.status, 0);
-  for (const char* flag : {"--mode", "--overs", "--difficulty", "--role", "--seed", "--matches",
-                           "--bot-skill", "--json", "--max-seconds", "--svg", "--assets",
-                           "--jobs"}) {
+  for (const char* flag :
+       {"--mode", "--overs", "--difficulty", "--role", "--seed", "--matches", "--bot-skill",
+        "--json", "--max-seconds", "--svg", "--assets", "--jobs"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -128,8 +129,9 @@ TEST(SimExecutable, RecordFlagsThatCannotBeMetAreRefused) {
 }
 
 TEST(SimExecutable, AnyNumberOfJobsGivesTheSameBytes) {
-  for (const char* args : {"--json --matches 7 --mode 5 --seed 3", "--matches 5 --mode 2 --role bowl",
-                           "--json --matches 2 --mode 0", "--json --mode 4"}) {
+  for (const char* args :
+       {"--json --matches 7 --mode 5 --seed 3", "--matches 5 --mode 2 --role bowl",
+        "--json --matches 2 --mode 0", "--json --mode 4"}) {
     SimRun one = Sim(std::string(args) + " --jobs 1");
     EXPECT_EQ(one.status, 0) << args;
     for (const char* jobs : {" --jobs 2", " --jobs 3", " --jobs 16", ""}) {

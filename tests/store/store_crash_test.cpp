@@ -124,9 +124,9 @@ TEST(StoreCrash, AFolderThatCannotBeWrittenShowsItsRecordsAndKeepsThem) {
   // The store is read by someone who may not write to the folder (root may
   // write anywhere, so the child becomes nobody).
   namespace fs = std::filesystem;
-  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec |
-                             fs::perms::group_read | fs::perms::group_exec |
-                             fs::perms::others_read | fs::perms::others_exec;
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec;
   fs::permissions(dir.path, readOnly);
   int status = InChild([&dir] {
     if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 20;

@@ -52,7 +52,7 @@ struct AppOptions {
   std::string videoDriver;
   bool fullscreen = false;
   bool mute = false;
-  bool verbose = false;  // echo the engine's debug log lines
+  bool verbose = false;        // echo the engine's debug log lines
   bool showColliders = false;  // draw the physics shapes over the scene
   bool frameRate = false;      // show the frame-rate read-out (F3 toggles it)
 

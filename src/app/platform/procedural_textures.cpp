@@ -227,15 +227,12 @@ const Painter kPainters[] = {
     {"trophy", true, [] { return Icon(InTrophy); }},
     {"loft_on", true, [] { return Icon([](float u, float v) { return InPlate(u, v, 0); }); }},
     {"loft_off", true, [] { return Icon(InRim); }},
-    {"arrow_straight", true, [] { return Icon([](float u, float v) { return InArrow(u, v, 0); }); }},
+    {"arrow_straight", true,
+     [] { return Icon([](float u, float v) { return InArrow(u, v, 0); }); }},
     {"arrow_leg_spin", true,
-     [] {
-       return Icon([](float u, float v) { return InArrow(u, v, 30); });
-     }},
+     [] { return Icon([](float u, float v) { return InArrow(u, v, 30); }); }},
     {"arrow_off_spin", true,
-     [] {
-       return Icon([](float u, float v) { return InArrow(u, v, -30); });
-     }},
+     [] { return Icon([](float u, float v) { return InArrow(u, v, -30); }); }},
     {"arrow_right", true,
      [] {
        return Icon(

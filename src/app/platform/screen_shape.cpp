@@ -18,8 +18,8 @@ std::vector<gfx::UiPrimitive> TurnPhoneScreen(engine::Vec2 screen) {
   // A phone lying on its side, the way to hold it.
   const float pw = 9 * u, ph = 4.5f * u, px = (w - pw) / 2, py = h * 0.32f - ph / 2;
   out.push_back(gfx::UiRect{px, py, pw, ph, kPhone, u * 0.7f});
-  out.push_back(gfx::UiRect{px + u * 0.8f, py + u * 0.4f, pw - u * 1.6f, ph - u * 0.8f, kGlass,
-                            u * 0.3f});
+  out.push_back(
+      gfx::UiRect{px + u * 0.8f, py + u * 0.4f, pw - u * 1.6f, ph - u * 0.8f, kGlass, u * 0.3f});
   gfx::UiText title;
   title.text = "Turn your phone sideways";
   title.size = 1.3f * u;
