@@ -108,6 +108,26 @@ std::string RecordBookText(const RecordBook& book) {
   return out;
 }
 
+namespace {
+
+// One row of the result panel: a side's name and its innings' figures.
+void ResultRowJson(sim::JsonWriter& j, const char* key, const std::string& name, int runs,
+                   int wickets, int overs) {
+  j.Key(key);
+  j.BeginObject(true);
+  j.Key("name");
+  j.String(name);
+  j.Key("runs");
+  j.Int(runs);
+  j.Key("wickets");
+  j.Int(wickets);
+  j.Key("overs");
+  j.Int(overs);
+  j.EndObject();
+}
+
+}  // namespace
+
 std::string RecordBookJson(const RecordBook& book) {
   sim::JsonWriter j;
   j.BeginObject();
@@ -194,28 +214,8 @@ std::string RecordBookJson(const RecordBook& book) {
     j.Bool(m.won);
     j.Key("verdict");
     j.String(m.verdict);
-    j.Key("first");
-    j.BeginObject(true);
-    j.Key("name");
-    j.String(m.firstName);
-    j.Key("runs");
-    j.Int(m.firstRuns);
-    j.Key("wickets");
-    j.Int(m.firstWickets);
-    j.Key("overs");
-    j.Int(m.firstOvers);
-    j.EndObject();
-    j.Key("second");
-    j.BeginObject(true);
-    j.Key("name");
-    j.String(m.secondName);
-    j.Key("runs");
-    j.Int(m.secondRuns);
-    j.Key("wickets");
-    j.Int(m.secondWickets);
-    j.Key("overs");
-    j.Int(m.secondOvers);
-    j.EndObject();
+    ResultRowJson(j, "first", m.firstName, m.firstRuns, m.firstWickets, m.firstOvers);
+    ResultRowJson(j, "second", m.secondName, m.secondRuns, m.secondWickets, m.secondOvers);
     j.Key("innings");
     j.BeginArray();
     for (const InningsLine& in : m.innings) {
