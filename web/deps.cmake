@@ -21,7 +21,8 @@ target_include_directories(CLI11::CLI11 SYSTEM INTERFACE "${sys}/include")
 # SDL2 before emscripten's own SDL 1 headers; GL ES and EGL come with emscripten.
 add_library(PkgConfig::OWC_GFX INTERFACE IMPORTED)
 target_include_directories(PkgConfig::OWC_GFX SYSTEM INTERFACE "${sys}/include/SDL2" "${sys}/include")
-target_link_libraries(PkgConfig::OWC_GFX INTERFACE "${sys}/lib/libSDL2.a" "${sys}/lib/libz.a")
+target_link_libraries(PkgConfig::OWC_GFX INTERFACE "${sys}/lib/libSDL2.a" "${sys}/lib/libpng16.a"
+                      "${sys}/lib/libz.a")
 
 add_library(PkgConfig::OWC_IMGUI INTERFACE IMPORTED)
 target_include_directories(PkgConfig::OWC_IMGUI SYSTEM INTERFACE "${sys}/include/imgui")
@@ -31,12 +32,15 @@ add_library(PkgConfig::OWC_MIXER INTERFACE IMPORTED)
 target_include_directories(PkgConfig::OWC_MIXER SYSTEM INTERFACE "${sys}/include/SDL2")
 target_link_libraries(PkgConfig::OWC_MIXER INTERFACE "${sys}/lib/libSDL2_mixer.a" PkgConfig::OWC_GFX)
 
-# toml++ for the engine.
+# The header-only libraries: toml++ for the engine, nlohmann-json, glm for the window.
 include_directories(SYSTEM "${sys}/include")
 
 # SQLite for CMake's own FindSQLite3, which makes SQLite::SQLite3 from these.
 set(SQLite3_INCLUDE_DIR "${sys}/include" CACHE PATH "" FORCE)
 set(SQLite3_LIBRARY "${sys}/lib/libsqlite3.a" CACHE FILEPATH "" FORCE)
-if(NOT EXISTS "${SQLite3_LIBRARY}")
-  message(FATAL_ERROR "${SQLite3_LIBRARY} is missing: run scripts/web-deps again")
-endif()
+foreach(built "${SQLite3_LIBRARY}" "${sys}/lib/libpng16.a" "${sys}/include/glm/glm.hpp"
+              "${sys}/include/nlohmann/json.hpp")
+  if(NOT EXISTS "${built}")
+    message(FATAL_ERROR "${built} is missing: run scripts/web-deps again")
+  endif()
+endforeach()

@@ -1,10 +1,11 @@
 #include "engine/analytics.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 
-#include "engine/json_escape.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -26,9 +27,12 @@ bool Analytics::SetFile(const std::string& path, std::string* error) {
 void Analytics::Record(std::string name, std::string category) {
   if (!file_.empty()) {
     // Open per event: events are rare and a crash must not lose the last ones.
+    // One JSON object a line, keys in this order.
+    const std::string line = nlohmann::ordered_json{{"name", name}, {"category", category}}.dump(
+                                 -1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                             '\n';
     std::FILE* f = std::fopen(file_.c_str(), "a");
-    bool written = f && std::fprintf(f, "{\"name\":\"%s\",\"category\":\"%s\"}\n",
-                                     JsonEscape(name).c_str(), JsonEscape(category).c_str()) > 0;
+    bool written = f && std::fputs(line.c_str(), f) >= 0;
     if (f && std::fclose(f) != 0) written = false;
     if (!written) {
       // Given up at the first failure: one message, not one per event.

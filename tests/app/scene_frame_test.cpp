@@ -141,8 +141,8 @@ TEST_F(SceneFrameTest, NetsSceneBecomesGroundFiguresBallStumpsAndCamera) {
       *std::find_if(f.frame.items.begin(), f.frame.items.end(),
                     [&](auto& d) { return d.mesh == fake.resources.shape(MeshKind::kSphere); });
   Vec3 ballAt = Object("Ball").transform().position();
-  EXPECT_EQ(ball.model.TransformPoint({}), ballAt);
-  EXPECT_NEAR(ball.model.TransformVector({1, 0, 0}).Length(), 0.072f, 1e-5f);
+  EXPECT_EQ(gfx::TransformPoint(ball.model, {}), ballAt);
+  EXPECT_NEAR(gfx::TransformVector(ball.model, {1, 0, 0}).Length(), 0.072f, 1e-5f);
   EXPECT_NE(ball.material.texture, 0u);  // "ball" is a painted texture
 
   ASSERT_EQ(f.frame.trails.size(), 1u);
@@ -256,10 +256,10 @@ name = "Painted"
   ASSERT_EQ(f.frame.items.size(), 2u);
   const gfx::DrawItem& board = f.frame.items[0];
   EXPECT_EQ(board.mesh, fake.resources.shape(MeshKind::kPlane));
-  Vec3 at = board.model.TransformPoint({});
+  Vec3 at = gfx::TransformPoint(board.model, {});
   EXPECT_NEAR(at.x, 0, 1e-4f);
   EXPECT_NEAR(at.z, 8, 1e-4f);  // one local metre at scale 2, turned to -z
-  EXPECT_NEAR(board.model.TransformVector({1, 0, 0}).Length(), 6, 1e-4f);
+  EXPECT_NEAR(gfx::TransformVector(board.model, {1, 0, 0}).Length(), 6, 1e-4f);
   EXPECT_EQ(board.material.offset, (engine::Vec2{0.5f, 0.25f}));
   EXPECT_EQ(board.material.scale, (engine::Vec2{0.5f, 0.25f}));
   EXPECT_FLOAT_EQ(board.material.color.a, 0.5f);
@@ -302,13 +302,13 @@ name = "Floor"
   ASSERT_EQ(f.frame.items.size(), 2u);  // not the plane: that is the ground
   const gfx::DrawItem& bat = f.frame.items[0];
   EXPECT_EQ(bat.mesh, fake.resources.shape(MeshKind::kBox));
-  Vec3 at = bat.model.TransformPoint({});
+  Vec3 at = gfx::TransformPoint(bat.model, {});
   EXPECT_NEAR(at.y, 2.5f, 1e-4f);  // the centre offset is in the collider's own space
-  EXPECT_NEAR(bat.model.TransformVector({0, 1, 0}).Length(), 0.5f, 1e-4f);
+  EXPECT_NEAR(gfx::TransformVector(bat.model, {0, 1, 0}).Length(), 0.5f, 1e-4f);
   EXPECT_LT(bat.material.color.a, 1);
   const gfx::DrawItem& ball = f.frame.items[1];
   EXPECT_EQ(ball.mesh, fake.resources.shape(MeshKind::kSphere));
-  EXPECT_NEAR(ball.model.TransformVector({1, 0, 0}).Length(), 0.4f, 1e-4f);
+  EXPECT_NEAR(gfx::TransformVector(ball.model, {1, 0, 0}).Length(), 0.4f, 1e-4f);
 }
 
 TEST_F(SceneFrameTest, GroundFollowsItsObjectButNotItsScale) {
@@ -323,8 +323,8 @@ scale = [100, 1, 100]
   SceneFrame f = Build();
   const gfx::DrawItem& field = f.frame.items.front();
   ASSERT_EQ(field.mesh, fake.resources.Ground().field);
-  EXPECT_NEAR(field.model.TransformPoint({}).z, 5 + gfx::ground::kPitchCentreZ, 1e-4f);
-  EXPECT_NEAR(field.model.TransformVector({1, 0, 0}).Length(), 1, 1e-5f);
+  EXPECT_NEAR(gfx::TransformPoint(field.model, {}).z, 5 + gfx::ground::kPitchCentreZ, 1e-4f);
+  EXPECT_NEAR(gfx::TransformVector(field.model, {1, 0, 0}).Length(), 1, 1e-5f);
 }
 
 TEST_F(SceneFrameTest, SceneStumpsReplaceTheGroundsAtTheirEnd) {

@@ -35,9 +35,24 @@ TEST(JsonWriter, NestsObjectsOneEntryALineAndCompactOnesOnOneLine) {
             "}\n");
 }
 
-TEST(JsonWriter, EscapesQuotesBackslashesAndControlCharacters) {
-  EXPECT_EQ(sim::JsonEscape("say \"hi\"\\\n\t\x01"), "say \\\"hi\\\"\\\\\\n\\t\\u0001");
-  EXPECT_EQ(sim::JsonEscape(" YOU LOSE THE MATCH!"), " YOU LOSE THE MATCH!");
+TEST(JsonWriter, StringsAreQuotedEscapedAndAlwaysValidUtf8) {
+  struct Case {
+    std::string text, json;
+  };
+  const Case cases[] = {
+      {" YOU LOSE THE MATCH!", "\" YOU LOSE THE MATCH!\""},
+      {"say \"hi\"\\\n\t\x01", "\"say \\\"hi\\\"\\\\\\n\\t\\u0001\""},
+      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+      // A stray byte of a scene's name would make the whole document unreadable.
+      {"bad\xff!", "\"bad\xef\xbf\xbd!\""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(sim::JsonString(c.text), c.json) << c.text;
+  sim::JsonWriter j;
+  j.BeginObject(true);
+  j.Key("a\"b");
+  j.String("c");
+  j.EndObject();
+  EXPECT_EQ(j.str(), "{\"a\\\"b\": \"c\"}\n");
 }
 
 TEST(JsonWriter, NumbersHaveFixedDecimals) {

@@ -2,6 +2,7 @@
 // bytes from two runs with the same flags whatever the number of jobs, and an
 // interrupted run that still reports what it played.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -51,6 +52,31 @@ TEST(SimExecutable, TheSameFlagsGiveTheSameBytes) {
   SimRun text = Sim("--seed 5 --role bowl");
   EXPECT_EQ(text.output, Sim("--seed 5 --role bowl").output);
   EXPECT_NE(text.output.find("Innings 1"), std::string::npos) << text.output;
+}
+
+// The document is written match by match (by several processes with --jobs): the pieces must
+// join into one JSON value, with or without the summary of several matches.
+TEST(SimExecutable, TheStreamedDocumentReadsAsOneJsonValue) {
+  struct Case {
+    const char* args;
+    int matches;
+    int seed;
+  };
+  for (const Case& c :
+       {Case{"--mode 5 --seed 3 --matches 3 --jobs 2", 3, 3}, Case{"--mode 0 --seed 2", 1, 2},
+        Case{"--mode 4 --seed 8 --matches 2", 2, 8}}) {
+    SimRun r = Sim(std::string("--json ") + c.args);
+    ASSERT_EQ(r.status, 0) << c.args;
+    const nlohmann::json doc = nlohmann::json::parse(r.output, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << c.args << "\n" << r.output;
+    EXPECT_EQ(doc["settings"]["matches"], c.matches) << c.args;
+    ASSERT_EQ(doc["matches"].size(), size_t(c.matches)) << c.args;
+    for (int i = 0; i < c.matches; ++i) EXPECT_EQ(doc["matches"][i]["seed"], c.seed + i) << c.args;
+    EXPECT_EQ(doc.contains("summary"), c.matches > 1) << c.args;
+    if (c.matches > 1) {
+      EXPECT_EQ(doc["summary"]["played"], c.matches) << c.args;
+    }
+  }
 }
 
 TEST(SimExecutable, ASceneValueThatDoesNotFitStopsWithStatusTwoAndNamesIt) {
@@ -111,6 +137,7 @@ TEST(SimExecutable, RecordKeepsTheMatchesAndRecordsPrintsTheirBook) {
 
   SimRun json = Sim("--records " + dir + " --json");
   EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(nlohmann::json::accept(json.output)) << json.output;
   EXPECT_NE(json.output.find("\"matches\": 2,"), std::string::npos) << json.output;
   EXPECT_NE(json.output.find("\"seed\": 4,"), std::string::npos) << json.output;
   SimRun text = Sim("--records " + dir);

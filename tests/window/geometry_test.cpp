@@ -1,5 +1,6 @@
 // Procedural meshes, the matrix helpers and trail ribbons.
 #include <gtest/gtest.h>
+#include <glm/matrix.hpp>
 
 #include <cmath>
 
@@ -71,12 +72,12 @@ TEST(MeshKindNames, UnknownNameIsRejected) {
 
 TEST(Mat4Test, TrsMatchesQuaternionRotationAndInverts) {
   const Quat q = Quat::Euler(20, 35, -10);
-  const Mat4 m = Mat4::TRS({1, 2, 3}, q, {2, 2, 2});
+  const Mat4 m = Trs({1, 2, 3}, q, {2, 2, 2});
   const Vec3 p{0.3f, -0.7f, 1.1f};
-  ExpectNear(m.TransformPoint(p), Vec3{1, 2, 3} + q * (p * 2));
-  const Mat4 id = m.Inverse() * m;
+  ExpectNear(TransformPoint(m, p), Vec3{1, 2, 3} + q * (p * 2));
+  const Mat4 id = glm::inverse(m) * m;
   for (int r = 0; r < 4; ++r)
-    for (int c = 0; c < 4; ++c) EXPECT_NEAR(id.at(r, c), r == c ? 1.0f : 0.0f, 1e-5f);
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(id[c][r], r == c ? 1.0f : 0.0f, 1e-5f);
 }
 
 TEST(Mat4Test, CameraLooksAlongItsLocalPlusZ) {
@@ -90,7 +91,7 @@ TEST(Mat4Test, CameraLooksAlongItsLocalPlusZ) {
                         {{5, 2, -3}, Quat::Euler(10, 70, 0)},
                         {{0, 6, -15}, Quat::LookRotation({0, -0.2f, 1})}};
   for (const Case& c : cases) {
-    Mat4 vp = Mat4::Perspective(60, 16.0f / 9, 0.1f, 500) * Mat4::View(c.position, c.rotation);
+    Mat4 vp = Perspective(60, 16.0f / 9, 0.1f, 500) * View(c.position, c.rotation);
     auto project = [&](Vec3 local) {
       engine::Vec2 px;
       EXPECT_TRUE(ProjectToPixels(vp, c.position + c.rotation * local, 1600, 900, &px));

@@ -71,7 +71,7 @@ TEST(GroundLayoutTest, CreasesAndStumpsFollowTheLaws) {
 int ItemsAtStumps(const std::vector<DrawItem>& items, float z) {
   int n = 0;
   for (const DrawItem& d : items) {
-    engine::Vec3 p = d.model.TransformPoint({});
+    engine::Vec3 p = gfx::TransformPoint(d.model, {});
     n += std::abs(p.z - z) < 0.01f && std::abs(p.x) < 0.2f && p.y > 0.1f;
   }
   return n;

@@ -17,7 +17,7 @@ Frame CameraAtOrigin() {
 DrawItem Box(const DemoScene& s, Vec3 at, engine::Color c, TextureId tex = 0) {
   DrawItem d;
   d.mesh = s.renderer.Mesh(MeshKind::kBox);
-  d.model = Mat4::TRS(at, {}, {0.5f, 0.5f, 0.5f});
+  d.model = Trs(at, {}, {0.5f, 0.5f, 0.5f});
   d.material.color = c;
   d.material.texture = tex;
   return d;
@@ -69,10 +69,10 @@ TEST_F(RendererTest, AThinSlabIsLitLikeAThickOne) {
   f.lighting.fogDensity = 0;
   DrawItem slab = Box(scene(), {0, 0, 0}, {0.8f, 0.7f, 0.5f, 1});
   Image thick, thin;
-  slab.model = Mat4::TRS({0, 0, 0}, {}, {3, 0.2f, 3});
+  slab.model = Trs({0, 0, 0}, {}, {3, 0.2f, 3});
   f.items = {slab};
   thick = Capture(64, 64, [&] { scene().renderer.Render(f, 64, 64); });
-  slab.model = Mat4::TRS({0, 0.099f, 0}, {}, {3, 0.002f, 3});
+  slab.model = Trs({0, 0.099f, 0}, {}, {3, 0.002f, 3});
   f.items = {slab};
   thin = Capture(64, 64, [&] { scene().renderer.Render(f, 64, 64); });
   EXPECT_LT(PixelDistance(thick.At(32, 32), thin.At(32, 32)), 8)
@@ -85,7 +85,7 @@ TEST_F(RendererTest, BlobShadowDarkensTheGroundUnderIt) {
   f.camera.rotation = engine::Quat::Euler(90, 0, 0);  // straight down
   DrawItem ground;
   ground.mesh = scene().renderer.Mesh(MeshKind::kPlane);
-  ground.model = Mat4::Scale({20, 1, 20});
+  ground.model = Trs({}, {}, {20, 1, 20});
   f.items = {ground};
   Image plain = Capture(64, 64, [&] { scene().renderer.Render(f, 64, 64); });
   f.shadows = {{{0, 0, 0}, 1.0f, 0.8f}};

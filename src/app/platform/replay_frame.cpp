@@ -54,8 +54,7 @@ void Tube(const DrawResources& res, Vec3 a, Vec3 b, float radius, Color c,
   if (length < 1e-4f) return;
   gfx::DrawItem item;
   item.mesh = res.shape(gfx::MeshKind::kCylinder);
-  item.model =
-      gfx::Mat4::TRS((a + b) * 0.5f, UpTo(d * (1 / length)), {2 * radius, length, 2 * radius});
+  item.model = gfx::Trs((a + b) * 0.5f, UpTo(d * (1 / length)), {2 * radius, length, 2 * radius});
   item.material = Glow(c);
   out.push_back(item);
 }
@@ -64,7 +63,7 @@ void Mark(const DrawResources& res, gfx::MeshKind mesh, Vec3 at, Vec3 size, Colo
           std::vector<gfx::DrawItem>& out) {
   gfx::DrawItem item;
   item.mesh = res.shape(mesh);
-  item.model = gfx::Mat4::TRS(at, Quat::Identity(), size);
+  item.model = gfx::Trs(at, Quat::Identity(), size);
   item.material = Glow(c);
   out.push_back(item);
 }
@@ -157,7 +156,7 @@ bool BuildReplayFrame(engine::Scene& scene, const DrawResources& res, float time
     const auto* mesh = rec->ball->GetComponent<engine::MeshRenderer>();
     gfx::DrawItem ball;
     ball.mesh = res.shape(gfx::MeshKind::kSphere);
-    ball.model = gfx::Mat4::TRS(at, Quat::Identity(), rec->ball->transform().lossyScale());
+    ball.model = gfx::Trs(at, Quat::Identity(), rec->ball->transform().lossyScale());
     ball.material = ToGfxMaterial(mesh ? mesh->FirstMaterial() : nullptr, res);
     out->frame.items.push_back(ball);
     float fade = 1 - engine::Clamp01(at.y / 8);

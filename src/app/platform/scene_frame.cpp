@@ -40,7 +40,7 @@ void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
   size_t first = out.size();
   gfx::AppendGround(res.Ground(), time, out, GroundStumps(scene, t.position()));
   // The art is laid out in metres, so the object's scale does not apply.
-  gfx::Mat4 place = gfx::Mat4::TRS(t.position(), t.rotation(), Vec3::One());
+  gfx::Mat4 place = gfx::Trs(t.position(), t.rotation(), Vec3::One());
   if (t.position() == Vec3{} && t.rotation() == engine::Quat::Identity()) return;
   for (size_t i = first; i < out.size(); ++i) out[i].model = place * out[i].model;
 }
@@ -89,7 +89,7 @@ void AppendColliders(engine::Scene& scene, const DrawResources& res,
     gfx::DrawItem d;
     d.mesh = res.shape(kind);
     Vec3 centre = t.TransformPoint(c->center);
-    d.model = gfx::Mat4::TRS(centre, t.rotation(), {size.x * s.x, size.y * s.y, size.z * s.z});
+    d.model = gfx::Trs(centre, t.rotation(), {size.x * s.x, size.y * s.y, size.z * s.z});
     d.material.color = kColliderColor;
     d.material.unlit = true;
     out.push_back(d);
@@ -151,7 +151,7 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
       case MeshSpecKind::kShape: {
         gfx::DrawItem d;
         d.mesh = res.shape(mesh.shape);
-        d.model = gfx::Mat4::TRS(t.position(), t.rotation(), t.lossyScale());
+        d.model = gfx::Trs(t.position(), t.rotation(), t.lossyScale());
         d.material = ToGfxMaterial(r->FirstMaterial(), res);
         frame.items.push_back(d);
         if (mesh.shape == gfx::MeshKind::kSphere && r->castShadows)

@@ -1,8 +1,14 @@
 #include "app/sim/json_writer.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdio>
 
 namespace sim {
+
+std::string JsonString(std::string_view s) {
+  return nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 JsonWriter JsonWriter::Inside(int depth, bool innermostEmpty) {
   JsonWriter j;
@@ -46,9 +52,8 @@ void JsonWriter::Close(char bracket) {
 
 void JsonWriter::Key(std::string_view key) {
   BeforeValue();
-  out_ += '"';
-  out_ += JsonEscape(key);
-  out_ += "\": ";
+  out_ += JsonString(key);
+  out_ += ": ";
   afterKey_ = true;
 }
 
@@ -58,7 +63,7 @@ void JsonWriter::Raw(std::string_view s) {
 }
 
 void JsonWriter::String(std::string_view s) {
-  Raw("\"" + JsonEscape(s) + "\"");
+  Raw(JsonString(s));
 }
 
 void JsonWriter::Int(long long v) {

@@ -1,6 +1,8 @@
 // A small JSON writer with a fixed key order (the order of the calls) and
 // fixed number formats, so that equal data always gives equal bytes.
 // Containers opened `compact` go on one line; the others one entry a line.
+// nlohmann-json writes the strings; its own layouts (all on one line, or every value on a line
+// of its own) and its shortest-form numbers are not this document's, so the layout is kept here.
 // A long document can be written in pieces: Take hands over what is written so
 // far, and a writer made with Inside carries on within containers another one
 // opened, so the pieces join into the bytes one writer would have made.
@@ -10,8 +12,6 @@
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "engine/json_escape.h"
 
 namespace sim {
 
@@ -53,6 +53,8 @@ class JsonWriter {
   bool afterKey_ = false;
 };
 
-using engine::JsonEscape;
+// `s` as a quoted JSON string. Bytes that are not UTF-8 become U+FFFD, so the document stays
+// valid JSON whatever a scene names.
+std::string JsonString(std::string_view s);
 
 }  // namespace sim

@@ -3,6 +3,8 @@
 // control, as JSON.
 #include <emscripten.h>
 
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "ball/ball_controller.h"
@@ -14,8 +16,10 @@
 
 namespace {
 
-std::string Bool(bool b) {
-  return b ? "true" : "false";
+// Kept until the next call: the page reads it through the pointer returned.
+const char* Keep(const nlohmann::ordered_json& value, std::string& text) {
+  text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  return text.c_str();
 }
 
 }  // namespace
@@ -23,51 +27,50 @@ std::string Bool(bool b) {
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE const char* owc_page_state() {
-  static std::string json;
-  json = "{";
+  static std::string text;
+  nlohmann::ordered_json state = nlohmann::ordered_json::object();
   if (engine::Runtime::HasCurrent()) {
     engine::Runtime& rt = engine::Runtime::Current();
     const engine::Vec2 screen = rt.screenSize();
-    json += "\"scene\":\"" + rt.scene().name() + "\"";
-    json += ",\"frames\":" + std::to_string(rt.time().frameCount);
-    json += ",\"paused\":" + Bool(rt.time().timeScale == 0);
-    json += ",\"width\":" + std::to_string(int(screen.x));
-    json += ",\"height\":" + std::to_string(int(screen.y));
+    state["scene"] = rt.scene().name();
+    state["frames"] = rt.time().frameCount;
+    state["paused"] = rt.time().timeScale == 0;
+    state["width"] = int(screen.x);
+    state["height"] = int(screen.y);
     if (const GameManager* gm = GameManager::instance; gm && rt.scene().name() == "Cricket") {
-      json += ",\"runs\":" + std::to_string(gm->runs);
-      json += ",\"wickets\":" + std::to_string(gm->Wickets);
-      json += ",\"overs\":" + std::to_string(gm->overs);
-      json += ",\"ballInOver\":" + std::to_string(gm->BallInOver);
-      json += ",\"released\":" + Bool(GameManager::ThrowButtonPressed);
+      state["runs"] = gm->runs;
+      state["wickets"] = gm->Wickets;
+      state["overs"] = gm->overs;
+      state["ballInOver"] = gm->BallInOver;
+      state["released"] = GameManager::ThrowButtonPressed;
       if (const BallControllerScript* ball = BallControllerScript::instance) {
-        json += ",\"ballInFlight\":" + Bool(ball->isBallThrown);
-        json += ",\"ballZ\":" + std::to_string(ball->transform().position().z);
+        state["ballInFlight"] = ball->isBallThrown;
+        state["ballZ"] = ball->transform().position().z;
       }
     }
   }
-  json += "}";
-  return json.c_str();
+  return Keep(state, text);
 }
 
 // The centre of the named control in the game's pixels (origin bottom left)
 // when it is shown and a tap there reaches it, else null.
 EMSCRIPTEN_KEEPALIVE const char* owc_tap_point(const char* name) {
-  static std::string json;
-  json = "null";
-  if (!engine::Runtime::HasCurrent()) return json.c_str();
+  static std::string text;
+  nlohmann::ordered_json point;  // null unless a tap reaches the control
+  if (!engine::Runtime::HasCurrent()) return Keep(point, text);
   engine::Runtime& rt = engine::Runtime::Current();
   engine::GameObject* o = rt.scene().Find(name);
-  if (!o || !o->activeInHierarchy()) return json.c_str();
+  if (!o || !o->activeInHierarchy()) return Keep(point, text);
   const engine::Vec2 at = engine::ScreenCenter(*o);
   for (engine::GameObject* hit = rt.ui().Raycast(at); hit;) {
     if (hit == o) {
-      json = "{\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) + "}";
+      point = {{"x", at.x}, {"y", at.y}};
       break;
     }
     engine::Transform* parent = hit->transform().parent();
     hit = parent ? &parent->gameObject() : nullptr;
   }
-  return json.c_str();
+  return Keep(point, text);
 }
 
 }  // extern "C"

@@ -132,7 +132,7 @@ Frame DemoFrame(const DemoScene& scene, float time) {
   Vec3 ball = path.back();
   DrawItem b;
   b.mesh = scene.renderer.Mesh(MeshKind::kSphere);
-  b.model = Mat4::TRS(ball, {}, Vec3::One() * 0.072f);
+  b.model = Trs(ball, {}, Vec3::One() * 0.072f);
   b.material.color = {0.75f, 0.08f, 0.08f};
   frame.items.push_back(b);
   frame.shadows.push_back({{ball.x, 0, ball.z}, 0.12f, 0.5f});

@@ -32,7 +32,7 @@ struct PartWriter {
   void Add(MeshId mesh, Vec3 pos, Quat rot, Vec3 size, Color color) {
     DrawItem d;
     d.mesh = mesh;
-    d.model = toWorld * Mat4::TRS(pos, rot, size);
+    d.model = toWorld * Trs(pos, rot, size);
     d.material.color = color;
     out.push_back(d);
   }
@@ -70,7 +70,7 @@ FigureMeshes StandardFigureMeshes(const Renderer& r) {
 void AppendFigure(const FigureInput& in, const FigureMeshes& m, std::vector<DrawItem>& out) {
   const Pose pose = PoseFor(in.role, in.state, in.stateTime, in.flags);
   const Skeleton s = SolveSkeleton(pose, HoldsBat(in.role));
-  const Mat4 toWorld = Mat4::TRS(in.position, in.rotation, {1, 1, 1});
+  const Mat4 toWorld = Trs(in.position, in.rotation, {1, 1, 1});
   PartWriter w{toWorld, out};
   const KitColors& kit = in.kit;
   const bool gloves = HoldsBat(in.role) || in.role == FigureRole::kKeeper;

@@ -26,7 +26,7 @@ struct Material {
 
 struct DrawItem {
   MeshId mesh = 0;
-  Mat4 model;
+  Mat4 model{1};  // glm leaves a matrix made without a value unset
   Material material;
 };
 

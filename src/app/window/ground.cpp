@@ -22,7 +22,7 @@ constexpr Color kBoardColors[] = {
 DrawItem Item(MeshId mesh, Vec3 pos, Quat rot, Vec3 size, Color color, TextureId tex = 0) {
   DrawItem d;
   d.mesh = mesh;
-  d.model = Mat4::TRS(pos, rot, size);
+  d.model = Trs(pos, rot, size);
   d.material.color = color;
   d.material.texture = tex;
   return d;

@@ -29,7 +29,7 @@ PoseSheet BuildPoseSheet(const DemoScene& scene, float time, int width, int heig
   f.camera.rotation = Quat::LookRotation(centre + Vec3{0, 0.5f, 0} - f.camera.position);
   DrawItem ground;
   ground.mesh = scene.renderer.Mesh(MeshKind::kPlane);
-  ground.model = Mat4::TRS(centre, {}, {60, 1, 60});
+  ground.model = Trs(centre, {}, {60, 1, 60});
   ground.material.color = {0.35f, 0.55f, 0.3f};
   f.items.push_back(ground);
 

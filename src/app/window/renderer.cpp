@@ -1,6 +1,8 @@
 #include "app/window/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include <cstddef>
 
@@ -124,8 +126,7 @@ bool Renderer::Init(std::string* error) {
 
 Mat4 Renderer::ViewProjection(const CameraView& c, int width, int height) {
   float aspect = height > 0 ? float(width) / float(height) : 1.0f;
-  return Mat4::Perspective(c.fovYDegrees, aspect, c.nearZ, c.farZ) *
-         Mat4::View(c.position, c.rotation);
+  return Perspective(c.fovYDegrees, aspect, c.nearZ, c.farZ) * View(c.position, c.rotation);
 }
 
 RenderStats Renderer::Render(const Frame& frame, int width, int height, int originY) {
@@ -169,10 +170,9 @@ void Renderer::DrawSky(const Frame& frame, float aspect) {
   glDisable(GL_CULL_FACE);
   glUseProgram(programs_->sky);
   // Rotation-only inverse keeps the ray maths precise far from the origin.
-  Mat4 inv = (Mat4::Perspective(frame.camera.fovYDegrees, aspect, 1, 10) *
-              Mat4::View({}, frame.camera.rotation))
-                 .Inverse();
-  glUniformMatrix4fv(programs_->skyInvViewProj, 1, GL_FALSE, inv.m);
+  const Mat4 inv = glm::inverse(Perspective(frame.camera.fovYDegrees, aspect, 1, 10) *
+                                View({}, frame.camera.rotation));
+  glUniformMatrix4fv(programs_->skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
   SetColor(programs_->skyZenith, l.skyZenith);
   SetColor(programs_->skyHorizon, l.skyHorizon);
   Vec3 s = l.towardsSun.Normalized();
@@ -193,7 +193,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
     for (const BlobShadow& s : frame.shadows) {
       DrawItem d;
       d.mesh = builtin_[size_t(MeshKind::kPlane)];
-      d.model = Mat4::TRS(s.position + Vec3{0, 0.02f, 0}, {}, {s.radius * 2, 1, s.radius * 2});
+      d.model = Trs(s.position + Vec3{0, 0.02f, 0}, {}, {s.radius * 2, 1, s.radius * 2});
       d.material = {{0, 0, 0, engine::Clamp01(s.strength)}, shadowTexture_};
       d.material.unlit = true;
       scratch_.push_back(d);
@@ -210,7 +210,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
   for (size_t i = 0; i < scratch_.size(); ++i) {
     const DrawItem& d = scratch_[i];
     Instance& in = instances_[i];
-    std::copy(d.model.m, d.model.m + 16, in.model);
+    std::copy_n(glm::value_ptr(d.model), 16, in.model);
     const engine::Color& c = d.material.color;
     in.color[0] = c.r, in.color[1] = c.g, in.color[2] = c.b, in.color[3] = c.a;
     in.uv[0] = d.material.offset.x, in.uv[1] = d.material.offset.y;
@@ -223,7 +223,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
   const Programs& p = *programs_;
   const Lighting& l = frame.lighting;
   glUseProgram(p.scene);
-  glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, viewProj.m);
+  glUniformMatrix4fv(p.u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(p.u.texture, 0);
   glUniform1f(p.u.alphaCutoff, blended ? 0.0f : 0.5f);
   Vec3 s = l.towardsSun.Normalized();
@@ -270,7 +270,7 @@ void Renderer::DrawTrails(const Frame& frame, const Mat4& viewProj) {
     AppendRibbon(t, frame.camera.position, ribbonVertices_, ribbonIndices_);
   if (ribbonIndices_.empty()) return;
   glUseProgram(programs_->ribbon);
-  glUniformMatrix4fv(programs_->ribbonViewProj, 1, GL_FALSE, viewProj.m);
+  glUniformMatrix4fv(programs_->ribbonViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   glBindVertexArray(ribbonVao_);
   glBindBuffer(GL_ARRAY_BUFFER, ribbonVbo_);
   glBufferData(GL_ARRAY_BUFFER, ribbonVertices_.size() * sizeof(RibbonVertex),
