@@ -1,6 +1,11 @@
-// Touches and the mouse as the game sees them: positions in pixels, x to the
-// right and y upwards. Platforms, tests and bots feed raw events between frames;
-// BeginFrame turns them into this frame's phases.
+// Touches and the mouse as the game sees them: positions in points, x to the
+// right and y upwards. A point is a screen pixel divided by pixelsPerPoint,
+// which the platform sets from the screen's density (1/160 inch where it knows
+// it, as a phone's density-independent pixel), so that a drag of so many
+// points is the same finger movement on any screen. Where the density is not
+// known (the simulator, tests, offscreen drawing) a point is a pixel.
+// Platforms, tests and bots feed raw events between frames; BeginFrame turns
+// them into this frame's phases.
 #pragma once
 
 #include <array>
@@ -34,6 +39,11 @@ class Input {
 
   // Off: only the first finger down is reported.
   bool multiTouchEnabled = true;
+
+  // Screen pixels per point; never below 1.
+  float pixelsPerPoint = 1;
+  Vec2 ToPixels(Vec2 points) const { return points * pixelsPerPoint; }
+  Vec2 ToPoints(Vec2 pixels) const { return pixels / pixelsPerPoint; }
 
   // ---- What platforms, tests and bots feed ----
   void TouchDown(int fingerId, Vec2 position);

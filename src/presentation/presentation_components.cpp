@@ -15,6 +15,7 @@
 #include "presentation/player_controller.h"
 #include "presentation/replay_director.h"
 #include "presentation/replay_recorder.h"
+#include "presentation/shown_alongside.h"
 
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<CameraControllerScript>();
@@ -33,4 +34,5 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<ReplayRecorder>();
   registry.Register<InningsChartPanel>();
   registry.Register<ReplayDirector>();
+  registry.Register<ShownAlongside>();
 }

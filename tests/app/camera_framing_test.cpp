@@ -1,7 +1,8 @@
 // What the main camera shows of a delivery on the real match scene, on the
 // screen shapes a player holds: the bowler and the ball as the ball leaves
 // the hand, and the striker from cap to boots, with the camera at rest, as
-// the ball reaches him, from the slowest delivery to the fastest.
+// the ball reaches him, from the slowest delivery to the fastest; and the
+// striker large enough to see in both views.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +53,19 @@ class CameraFraming : public SceneTest {
     Vec3 feet = Object(name).transform().position();
     return InView(feet, w, h) && InView(feet + Vec3{0, kFigureHeight, 0}, w, h);
   }
+  // Screen pixels from the figure's feet to its cap.
+  float FigureHeight(const char* name, int w, int h) {
+    engine::Camera* cam = engine::MainCamera(rt.scene());
+    gfx::CameraView view{cam->transform().position(), cam->transform().rotation(),
+                         cam->fieldOfView};
+    const gfx::Mat4 vp = gfx::Renderer::ViewProjection(view, w, h);
+    Vec3 feet = Object(name).transform().position();
+    engine::Vec2 a, b;
+    if (!gfx::ProjectToPixels(vp, feet, w, h, &a) ||
+        !gfx::ProjectToPixels(vp, feet + Vec3{0, kFigureHeight, 0}, w, h, &b))
+      return 0;
+    return engine::Distance(a, b);
+  }
   Vec3 CameraAt() { return engine::MainCamera(rt.scene())->transform().position(); }
 };
 
@@ -77,6 +91,8 @@ TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
       SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
       EXPECT_TRUE(FigureInView("Bowler", s.w, s.h)) << "the bowler at the release";
       EXPECT_TRUE(InView(Object("Ball").transform().position(), s.w, s.h)) << "the ball";
+      // The far view must not shrink the striker to a speck while the player waits.
+      EXPECT_GE(FigureHeight("StrikerFigure", s.w, s.h), s.h / 15.0f) << "the striker's size";
     }
 
     // Until the bat meets the ball (the follow begins) or the ball is at the
@@ -96,6 +112,7 @@ TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
     for (const auto& s : screens) {
       SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
       EXPECT_TRUE(FigureInView("StrikerFigure", s.w, s.h)) << "the striker at the shot";
+      EXPECT_GE(FigureHeight("StrikerFigure", s.w, s.h), s.h / 6.0f) << "the striker's size";
     }
   }
 }

@@ -1,4 +1,4 @@
-// SDL events as engine input: pixels with y up on the drawable surface,
+// SDL events as engine input: points with y up on the drawable surface,
 // fingers and mouse kept apart, and what the window itself must do.
 #include <gtest/gtest.h>
 
@@ -11,7 +11,10 @@ namespace {
 using engine::Vec2;
 
 constexpr InputGeometry kPlain{{1280, 720}, {1280, 720}};
-constexpr InputGeometry kHighDpi{{1280, 720}, {2560, 1440}};
+// A window whose pixels are given as points, as a browser's CSS pixels are.
+constexpr InputGeometry kHighDpi{{1280, 720}, {2560, 1440}, 2};
+// A 6-inch 2400x1080 phone whose window is in pixels: 438.7 dpi.
+constexpr InputGeometry kPhone{{2400, 1080}, {2400, 1080}, 438.7f / kPointsPerInch};
 
 SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID id = 7) {
   SDL_Event e{};
@@ -47,15 +50,39 @@ SDL_Event Window(Uint8 event) {
   return e;
 }
 
-TEST(SdlInputTest, PositionsBecomeDrawablePixelsWithYUp) {
-  EXPECT_EQ(TouchToPixels(0.25f, 0.25f, {1280, 720}), (Vec2{320, 540}));
-  EXPECT_EQ(TouchToPixels(0, 1, {1280, 720}), (Vec2{0, 0}));
-  EXPECT_EQ(MouseToPixels(320, 180, kPlain), (Vec2{320, 540}));
-  EXPECT_EQ(MouseToPixels(320, 180, kHighDpi), (Vec2{640, 1080}));
+TEST(SdlInputTest, PositionsBecomePointsWithYUp) {
+  EXPECT_EQ(TouchToPoints(0.25f, 0.25f, kPlain), (Vec2{320, 540}));
+  EXPECT_EQ(TouchToPoints(0, 1, kPlain), (Vec2{0, 0}));
+  EXPECT_EQ(TouchToPoints(0.25f, 0.25f, kHighDpi), (Vec2{320, 540}));
+  EXPECT_EQ(MouseToPoints(320, 180, kPlain), (Vec2{320, 540}));
+  EXPECT_EQ(MouseToPoints(320, 180, kHighDpi), (Vec2{320, 540}));
+  // The phone is 5.47 inches wide: as many times 160 points.
+  Vec2 across = TouchToPoints(1, 0, kPhone) - TouchToPoints(0, 0, kPhone);
+  EXPECT_NEAR(across.x / kPointsPerInch, 2400 / 438.7f, 1e-3f);
   EXPECT_EQ(EngineMouseButton(SDL_BUTTON_LEFT), 0);
   EXPECT_EQ(EngineMouseButton(SDL_BUTTON_RIGHT), 1);
   EXPECT_EQ(EngineMouseButton(SDL_BUTTON_MIDDLE), 2);
   EXPECT_EQ(EngineMouseButton(SDL_BUTTON_X1), -1);
+}
+
+TEST(SdlInputTest, PixelsPerPointFollowTheScreensDensity) {
+  struct Case {
+    const char* what;
+    Vec2 window, drawable;
+    float dpi, expected;
+  };
+  const Case cases[] = {
+      {"a desktop monitor", {1920, 1080}, {1920, 1080}, 96, 1},
+      {"density not known", {1920, 1080}, {1920, 1080}, 0, 1},
+      {"a phone browser's device pixel ratio", {873, 393}, {2400, 1080}, 0, 2400 / 873.0f},
+      {"a 6-inch 2400x1080 phone", {2400, 1080}, {2400, 1080}, 438.7f, 438.7f / 160},
+      {"a high-DPI window on a plain-density display", {1280, 720}, {2560, 1440}, 110, 2},
+      {"a minimised window", {0, 0}, {0, 0}, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FLOAT_EQ(PixelsPerPoint(c.window, c.drawable, c.dpi), c.expected);
+  }
 }
 
 TEST(SdlInputTest, AFingerDownMovedAndLifted) {
@@ -83,7 +110,7 @@ TEST(SdlInputTest, TheMouseIsTheEnginesMouseButNotWhenSdlMadeItFromATouch) {
   FeedEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 320, 180), kHighDpi, input);
   input.BeginFrame();
   EXPECT_TRUE(input.GetMouseButtonDown(0));
-  EXPECT_EQ(input.mousePosition(), (Vec2{640, 1080}));
+  EXPECT_EQ(input.mousePosition(), (Vec2{320, 540}));
   EXPECT_EQ(input.touchCount(), 0);
 
   SDL_Event move{};

@@ -308,6 +308,54 @@ TEST_F(PracticePanel, FingerOnThePositionSliderMovesTheStriker) {
   EXPECT_FLOAT_EQ(Position("Playerdata").z, before.z);
 }
 
+// Whether a finger on the control's centre reaches it: shown and not covered.
+bool Reachable(engine::Runtime& rt, engine::GameObject& control) {
+  if (!control.activeInHierarchy()) return false;
+  for (engine::GameObject* hit = rt.ui().Raycast(engine::ScreenCenter(control)); hit;) {
+    if (hit == &control) return true;
+    engine::Transform* parent = hit->transform().parent();
+    hit = parent ? &parent->gameObject() : nullptr;
+  }
+  return false;
+}
+
+// The panel's BOWL lies under the match's own bowl control and goes with it:
+// one bowl button at rest, none while the delivery runs, one again at the next ball.
+TEST_F(CricketScene, PracticeOffersOneBowlButtonAtATime) {
+  const struct {
+    const Role& role;
+    const char* matchControl;
+  } cases[] = {{kPracticeBatting, "playbutton"}, {kPracticeBowling, "BowlButton"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.role.name);
+    ASSERT_NO_FATAL_FAILURE(LoadAndStart(c.role));
+    auto reachable = [&] {
+      std::string found;
+      for (const char* name : {"playbutton", "BowlButton", "PracticeBowlButton"}) {
+        if (Reachable(rt, Obj(name))) found += std::string(found.empty() ? "" : " ") + name;
+      }
+      return found;
+    };
+    EXPECT_EQ(reachable(), c.matchControl);
+    EXPECT_TRUE(Shown("PracticeBowlButton")) << "under the match's control";
+
+    const Vec2 at = rt.input().ToPoints(engine::ScreenCenter(Obj(c.matchControl)));
+    rt.input().TouchDown(0, at);
+    rt.Step(engine::kFixedFrame);
+    rt.input().TouchUp(0, at);
+    rt.Step(engine::kFixedFrame);
+    ASSERT_TRUE(GameManager::ThrowButtonPressed) << "the tap bowled";
+    for (float t : {0.0f, 1.5f, 1.5f}) {
+      rt.RunSeconds(t);
+      EXPECT_EQ(reachable(), "") << "during the delivery";
+    }
+    for (int f = 0; f < 60 * 20 && GameManager::ThrowButtonPressed; ++f) rt.RunFrames(1);
+    ASSERT_FALSE(GameManager::ThrowButtonPressed) << "the next ball came";
+    rt.RunFrames(1);
+    EXPECT_EQ(reachable(), c.matchControl) << "at the next ball";
+  }
+}
+
 TEST_F(PracticePanel, FingerOnTheBowlButtonBowls) {
   Tap(engine::ScreenCenter(Obj("PracticeBowlButton")));
   rt.RunSeconds(3.1f);

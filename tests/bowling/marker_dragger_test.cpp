@@ -115,6 +115,19 @@ TEST_F(MarkerDrag, FingerOnThePanelMovesTheMarkerAcrossAndAlongThePitch) {
   FingerUp(press + Vec2{-50, -20});
 }
 
+// Touches come in points (1/160 inch on a screen of known density), so the same finger
+// movement moves the marker as far on a dense phone as on any other screen.
+TEST_F(MarkerDrag, OnADensePhoneAnInchOfFingerIsEightUnits) {
+  rt.SetScreenSize({2400, 1080});
+  rt.input().pixelsPerPoint = 438.7f / 160;  // a 6-inch phone
+  const Vec2 press{400, 200};                // points: the middle of the screen
+  FingerDown(press);
+  FingerTo(press + Vec2{10, 0});
+  FingerTo(press + Vec2{10 + 80, 0});  // half an inch to the right
+  EXPECT_EQ(MarkerAt(), (Vec3{4, kMarkerStart.y, 12}));
+  FingerUp(press + Vec2{90, 0});
+}
+
 TEST_F(MarkerDrag, FingerIsIgnoredWhileTheBallIsInFlight) {
   ball->isBallThrown = true;
   const Vec2 press{640, 360};

@@ -69,6 +69,29 @@ TEST_F(DragTest, ThresholdScalesWithTheScreen) {
   EXPECT_EQ(recorder.begin.position, (start + Vec2{0, 9}));
 }
 
+// On a dense screen the pointer comes in points: the press finds what lies under
+// point x pixelsPerPoint, the threshold stays in pixels, hooks are told points.
+TEST_F(DragTest, DensePointsHitThePixelsUnderThemAndDragInPoints) {
+  rt.input().pixelsPerPoint = 2;
+  const Vec2 start = Center("Card") / 2;
+  Down(start);
+  MoveTo(start + Vec2{0, 2});  // 4 pixels: within the threshold
+  EXPECT_TRUE(recorder.calls.empty());
+  MoveTo(start + Vec2{0, 3});
+  MoveTo(start + Vec2{10, 3});
+  EXPECT_EQ(recorder.calls, (std::vector<std::string>{"begin", "drag", "drag"}));
+  EXPECT_EQ(recorder.begin.pressPosition, start);
+  ASSERT_EQ(recorder.drags.size(), 2u);
+  EXPECT_EQ(recorder.drags[1].delta, (Vec2{10, 0}));
+
+  // The card's centre taken as points lies off the card, on the bare canvas.
+  Up(start + Vec2{10, 3});
+  recorder.calls.clear();
+  Down(Center("Card"));
+  MoveTo(Center("Card") + Vec2{40, 0});
+  EXPECT_TRUE(recorder.calls.empty());
+}
+
 TEST_F(DragTest, MouseDragsLikeAFinger) {
   pointer = Pointer::Mouse;
   Down({640, 360});

@@ -28,6 +28,7 @@ TEST_F(SliderTest, PressSetsTheValueUnderThePointer) {
     float min, max;
     bool whole;
     float x, expected;
+    float pixelsPerPoint = 1;
   };
   const Case cases[] = {
       {"left end is min", {1280, 720}, 0, 1, false, 440, 0},
@@ -38,17 +39,21 @@ TEST_F(SliderTest, PressSetsTheValueUnderThePointer) {
       {"whole numbers round up", {1280, 720}, 0, 10, true, 590, 4},
       // 1.5 pixels per reference pixel from the bottom-left corner: x 660..1260.
       {"wide screen quarter", {2340, 1080}, 0, 1, false, 810, 0.25f},
+      // The same screen at 3 pixels per point: the pointer at x 270 points is pixel 810.
+      {"dense screen quarter", {2340, 1080}, 0, 1, false, 270, 0.25f, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     rt.SetScreenSize(c.screen);
+    rt.input().pixelsPerPoint = c.pixelsPerPoint;
     slider.minValue = c.min;
     slider.maxValue = c.max;
     slider.wholeNumbers = c.whole;
     slider.SetValueWithoutNotify(c.expected == c.min ? c.max : c.min);  // so the press changes it
     heard.clear();
-    Down({c.x, c.screen.y / 2});
-    Up({c.x, c.screen.y / 2});
+    const float y = c.screen.y / 2 / c.pixelsPerPoint;
+    Down({c.x, y});
+    Up({c.x, y});
     EXPECT_FLOAT_EQ(slider.value(), c.expected);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_FLOAT_EQ(heard[0], c.expected);

@@ -15,7 +15,7 @@
 namespace bots {
 namespace {
 
-constexpr float kDragPixels = 220;
+constexpr float kDragPoints = 220;
 constexpr int kDragFrames = 3;
 // Running: both batsmen at 7 units a second; in their ground below 5 and from 19.
 constexpr float kRunSpeed = 7;
@@ -121,7 +121,7 @@ void BattingBot::Face(engine::Runtime& rt, Finger& finger, const FieldView& view
   if (!at) return;
   float a = shotAngle_ / engine::kRad2Deg;
   // Screen x is the ground's x and screen y its z: the ball follows the drag.
-  engine::Vec2 drag{std::sin(a) * kDragPixels, -std::cos(a) * kDragPixels};
+  engine::Vec2 drag{std::sin(a) * kDragPoints, -std::cos(a) * kDragPoints};
   finger.Drag(*at, drag, kDragFrames);
   dragged_ = true;
 }

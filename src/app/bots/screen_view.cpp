@@ -30,7 +30,7 @@ std::optional<engine::Vec2> TapPoint(engine::Runtime& rt, std::string_view name)
   engine::Vec2 at = engine::ScreenCenter(*o);
   // The topmost element there must be the control itself or a part of it.
   for (engine::GameObject* hit = rt.ui().Raycast(at); hit;) {
-    if (hit == o) return at;
+    if (hit == o) return rt.input().ToPoints(at);
     engine::Transform* parent = hit->transform().parent();
     hit = parent ? &parent->gameObject() : nullptr;
   }

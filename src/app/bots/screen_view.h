@@ -21,7 +21,8 @@ engine::GameObject* FindObject(engine::Runtime& rt, std::string_view name);
 bool Shown(engine::Runtime& rt, std::string_view name);
 // The text of the object's label, or "" when it has none.
 std::string TextOf(engine::Runtime& rt, std::string_view name);
-// The control's centre when it is on screen and nothing covers it there.
+// The control's centre, in the input's points, when it is on screen and nothing covers it
+// there.
 std::optional<engine::Vec2> TapPoint(engine::Runtime& rt, std::string_view name);
 // Taps the control if a finger can reach it; false when it cannot.
 bool TapIfReachable(engine::Runtime& rt, Finger& finger, std::string_view name);

@@ -48,6 +48,12 @@ engine::Vec2 ToVec(gfx::Size s) {
   return {float(s.width), float(s.height)};
 }
 
+InputGeometry GeometryOf(const gfx::GlContext& ctx) {
+  InputGeometry g{ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
+  g.pixelsPerPoint = PixelsPerPoint(g.window, g.drawable, ctx.DisplayDpi());
+  return g;
+}
+
 // Declared so that they go in the right order: the runtime first (its sound
 // sources stop through the player), then the player, the drawing and last
 // the GL context they live in.
@@ -208,7 +214,7 @@ int RunWindow(Game* g) {
     gfx::GlContext& ctx = *g->context;
     if (rt.quitRequested()) return false;
     bool running = true;
-    InputGeometry geometry{ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
+    InputGeometry geometry = GeometryOf(ctx);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       // A hidden window (a minimised one, a page in a background tab) pauses the match.
@@ -228,7 +234,7 @@ int RunWindow(Game* g) {
           FrameRateSwitch::shown = !FrameRateSwitch::shown;
           break;
         case WindowAction::kResized:
-          geometry = {ToVec(ctx.WindowSize()), ToVec(ctx.DrawableSize())};
+          geometry = GeometryOf(ctx);
           break;
         case WindowAction::kNone:
           break;
@@ -236,7 +242,10 @@ int RunWindow(Game* g) {
     }
     // A minimised window has no pixels: keep the last size and skip drawing.
     const bool visible = geometry.drawable.x > 0 && geometry.drawable.y > 0;
-    if (visible) rt.SetScreenSize(geometry.drawable);
+    if (visible) {
+      rt.SetScreenSize(geometry.drawable);
+      rt.input().pixelsPerPoint = geometry.pixelsPerPoint;
+    }
 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / ticksPerSecond);

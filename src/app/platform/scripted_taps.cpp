@@ -34,6 +34,7 @@ void ScriptedTaps::Feed(engine::Runtime& rt, float time) {
       } else {
         at_[i] = {tap.pixel.x, rt.screenSize().y - tap.pixel.y};
       }
+      at_[i] = rt.input().ToPoints(at_[i]);
       rt.input().TouchDown(finger, at_[i]);
       state_[i] = State::kDown;
     }

@@ -1,19 +1,26 @@
 #include "app/platform/sdl_input.h"
 
+#include <algorithm>
+
 #include "engine/input.h"
 
 namespace app {
 
 using engine::Vec2;
 
-Vec2 TouchToPixels(float nx, float ny, Vec2 drawable) {
-  return {nx * drawable.x, (1 - ny) * drawable.y};
+float PixelsPerPoint(Vec2 window, Vec2 drawable, float displayDpi) {
+  float highDpi = window.x > 0 ? drawable.x / window.x : 1;
+  return std::max({1.0f, highDpi, displayDpi / kPointsPerInch});
 }
 
-Vec2 MouseToPixels(float x, float y, const InputGeometry& g) {
+Vec2 TouchToPoints(float nx, float ny, const InputGeometry& g) {
+  return Vec2{nx * g.drawable.x, (1 - ny) * g.drawable.y} / g.pixelsPerPoint;
+}
+
+Vec2 MouseToPoints(float x, float y, const InputGeometry& g) {
   float sx = g.window.x > 0 ? g.drawable.x / g.window.x : 1;
   float sy = g.window.y > 0 ? g.drawable.y / g.window.y : 1;
-  return {x * sx, g.drawable.y - y * sy};
+  return Vec2{x * sx, g.drawable.y - y * sy} / g.pixelsPerPoint;
 }
 
 int EngineMouseButton(int sdlButton) {
@@ -42,7 +49,7 @@ WindowAction FeedEvent(const SDL_Event& e, const InputGeometry& g, engine::Input
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       int id = static_cast<int>(e.tfinger.fingerId);
-      Vec2 p = TouchToPixels(e.tfinger.x, e.tfinger.y, g.drawable);
+      Vec2 p = TouchToPoints(e.tfinger.x, e.tfinger.y, g);
       if (e.type == SDL_FINGERDOWN) input.TouchDown(id, p);
       if (e.type == SDL_FINGERMOTION) input.TouchMove(id, p);
       if (e.type == SDL_FINGERUP) input.TouchUp(id, p);
@@ -50,12 +57,12 @@ WindowAction FeedEvent(const SDL_Event& e, const InputGeometry& g, engine::Input
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID)
-        input.MouseMove(MouseToPixels(float(e.motion.x), float(e.motion.y), g));
+        input.MouseMove(MouseToPoints(float(e.motion.x), float(e.motion.y), g));
       return WindowAction::kNone;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID) {
-        input.MouseMove(MouseToPixels(float(e.button.x), float(e.button.y), g));
+        input.MouseMove(MouseToPoints(float(e.button.x), float(e.button.y), g));
         input.MouseButton(EngineMouseButton(e.button.button), e.type == SDL_MOUSEBUTTONDOWN);
       }
       return WindowAction::kNone;

@@ -145,6 +145,14 @@ float GlContext::PixelScale() const {
   return w.width > 0 ? float(d.width) / float(w.width) : 1.0f;
 }
 
+float GlContext::DisplayDpi() const {
+  if (!window_ || offscreen_) return 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  float ddpi = 0;
+  if (display < 0 || SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) != 0) return 0;
+  return ddpi;
+}
+
 bool GlContext::IsFullscreen() const {
   return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

@@ -54,6 +54,8 @@ class GlContext {
   // Framebuffer size in pixels (larger than WindowSize on high-DPI screens).
   Size DrawableSize() const;
   float PixelScale() const;
+  // The display's diagonal dots per inch, or 0 when offscreen or the display does not say.
+  float DisplayDpi() const;
 
   bool IsFullscreen() const;
   // Desktop-resolution fullscreen; a no-op returning false when offscreen.

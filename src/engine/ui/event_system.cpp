@@ -108,27 +108,28 @@ void EventSystem::Press(int pointerId, Vec2 position) {
   dragging_ = false;
   pointerId_ = pointerId;
   pressPosition_ = position_ = position;
-  GameObject* hit = Raycast(position);
+  GameObject* hit = Raycast(runtime_.input().ToPixels(position));
   overUi_ = hit != nullptr;
   GameObject* control = ControlOf(hit);
   control_ = RefTo(control);
   // A slider keeps the pointer to itself.
   dragHandler_ = Live<Slider>(control) ? Ref{} : RefTo(DragHandlerOf(hit));
-  SlideTo(position.x);
+  SlideTo(position);
 }
 
 void EventSystem::Move(Vec2 position) {
   Vec2 delta = position - position_;
   if (delta == Vec2{}) return;
   position_ = position;
-  SlideTo(position.x);
+  SlideTo(position);
 
   GameObject* handler = Resolve(dragHandler_);
   if (!handler || !handler->activeInHierarchy()) return;
   PointerEvent e{position, pressPosition_, delta, pointerId_};
   if (!dragging_) {
+    const Input& in = runtime_.input();
     float threshold = dragThreshold * CanvasScale(runtime_.screenSize());
-    if (Distance(position, pressPosition_) <= threshold) return;
+    if (Distance(in.ToPixels(position), in.ToPixels(pressPosition_)) <= threshold) return;
     dragging_ = true;
     SendDrag(*handler, e, true);
   }
@@ -142,13 +143,14 @@ void EventSystem::Release(Vec2 position) {
   if (dragged) return;
   GameObject* control = Resolve(control_);
   Button* button = Live<Button>(control);
-  if (button && ControlOf(Raycast(position)) == control) button->Press();
+  if (button && ControlOf(Raycast(runtime_.input().ToPixels(position))) == control) button->Press();
 }
 
-void EventSystem::SlideTo(float x) {
+void EventSystem::SlideTo(Vec2 position) {
   GameObject* control = Resolve(control_);
   Slider* slider = Live<Slider>(control);
-  if (slider && slider->interactable) slider->SetValue(slider->ValueAt(ScreenRect(*control), x));
+  if (!slider || !slider->interactable) return;
+  slider->SetValue(slider->ValueAt(ScreenRect(*control), runtime_.input().ToPixels(position).x));
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ class EventSystem {
   // Called by the runtime right after the frame's input is read.
   void Process();
 
-  // The topmost element of the active scene under a pixel that catches the pointer.
+  // The topmost element of the active scene under a pixel (not a point) that catches the
+  // pointer.
   GameObject* Raycast(Vec2 pixel) const;
   // Whether the pointer held now (or released this frame) went down on the
   // interface, so that game controls can leave it alone.
@@ -54,7 +55,7 @@ class EventSystem {
   void Press(int pointerId, Vec2 position);
   void Move(Vec2 position);
   void Release(Vec2 position);
-  void SlideTo(float x);
+  void SlideTo(Vec2 position);
 
   Runtime& runtime_;
   bool held_ = false;

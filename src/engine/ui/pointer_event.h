@@ -1,5 +1,5 @@
-// What a drag hook is told about the pointer. Positions are screen pixels,
-// x to the right and y upwards, like engine::Input.
+// What a drag hook is told about the pointer. Positions are points, x to the
+// right and y upwards, like engine::Input.
 #pragma once
 
 #include "engine/math.h"
