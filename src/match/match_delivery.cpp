@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/scoreboard_text.h"
 #include "menu/main_menu.h"
 
 namespace {
@@ -112,7 +113,7 @@ void GameManager::ThrowTheBall() {
   ThrowButtonPressed = true;
   // Whatever the last ball left pending ends before this one starts.
   StopBallSequences();
-  ballStage_ = BallStage::Live;
+  ball_.Release();
   AddBallSequence(StartCoroutine(ThrowBallCorout()));
   AddBallSequence(StartCoroutine(CamSwitch()));
   AddBallSequence(StartCoroutine(ThrowBallSpeed()));
@@ -153,7 +154,7 @@ void GameManager::AutomaticBallingCheck() {
   ball->SetBallType(BallType);
   // Counted as it is prepared, before the player plays it.
   const bool overCompleted = CountBall();
-  ballStage_ = BallStage::Prepared;
+  ball_.Prepare();
   if (marker) {
     const float r1 = engine::random().Range(minXValue, maxXValue);
     const float r2 = engine::random().Range(minZValue, maxZValue);
@@ -212,13 +213,11 @@ void GameManager::stopSimplePlayCouroutine() {
 }
 
 void GameManager::AddBallSequence(engine::CoroutineHandle h) {
-  if (h) ballSequences_.push_back(h);
+  ball_.Add(h);
 }
 
 void GameManager::StopBallSequences() {
-  // One that is running now (the fallback, say, calling the reset) finishes its step.
-  for (engine::CoroutineHandle h : ballSequences_) StopCoroutine(h);
-  ballSequences_.clear();
+  ball_.StopAll(*this);
   if (BallControllerScript::instance) BallControllerScript::instance->StopCutScenes();
 }
 
@@ -235,8 +234,7 @@ engine::Coroutine GameManager::CamSwitch() {
 
 engine::Coroutine GameManager::ThrowBallSpeed() {
   co_await engine::WaitForSeconds{kSpeedReadoutAfter};
-  if (BowlingSpeed)
-    BowlingSpeed->text = "Ball Speed: " + engine::FormatNumber(realWorldBallSpeed, "#.##") + "km/h";
+  if (BowlingSpeed) BowlingSpeed->text = scoreboard::BallSpeedText(realWorldBallSpeed);
   OtherInfoToShow = 1;
   OtherInfoShow();
 }
@@ -256,8 +254,6 @@ engine::Coroutine GameManager::nextBall() {
 // The finished over stays on the strip for a while before it is wiped.
 engine::Coroutine GameManager::resetPerBallScore() {
   co_await engine::WaitForSeconds{nextBallduration};
-  for (engine::Text* box : ScorePerBallShow) {
-    if (box) box->text = ".";
-  }
+  for (engine::Text* box : ScorePerBallShow) SetText(box, ".");
   lastBall = false;
 }
