@@ -3,7 +3,8 @@
 // operations of the match flow. They are defined by subject:
 //   match_startup.cpp   creation, start, ball-to-ball reset, panel rotation
 //   match_frame.cpp     the per-frame supervisor
-//   match_delivery.cpp  release, speed meter, computer bowling, ball count
+//   match_delivery.cpp  release, speed meter, ball count, type, side and loft
+//   match_computer_bowling.cpp  the computer's over, speed and aim
 //   match_scoring.cpp   the scoreboard
 //   match_running.cpp   running between wickets, run-outs
 //   match_innings.cpp   target, innings end, innings break, next innings
@@ -311,6 +312,10 @@ class GameManager : public engine::Behaviour {
   void PrepareBowlingPanel();
   // The ball count of one delivery; true when it completed an over.
   bool CountBall();
+  // The bowler on the given side of the stumps, the non-striker on the other.
+  void PlaceBowler(bool left);
+  // The delivery's speeds, in the game and as shown, at a fraction of their ranges.
+  void SetSpeedsAt(float fraction);
   // The per-frame movement of the batsmen while they run.
   void RunningStep();
   // A run-out's wicket: the steps of every wicket, and the running indicator hidden.
