@@ -1,11 +1,11 @@
 // The match controller of the "Cricket" scene: the match state, grouped by the
 // labels its scene configuration uses, its class-wide per-ball flags, and the
 // operations of the match flow. They are defined by subject:
-//   match_startup.cpp   creation, start, ball-to-ball reset, panel rotation
+//   match_startup.cpp   creation, start, ball-to-ball reset
 //   match_frame.cpp     the per-frame supervisor
 //   match_delivery.cpp  release, speed meter, ball count, type, side and loft
 //   match_computer_bowling.cpp  the computer's over, speed and aim
-//   match_scoring.cpp   the scoreboard
+//   match_scoring.cpp   the scoreboard and its panels' rotation
 //   match_running.cpp   running between wickets, run-outs
 //   match_innings.cpp   target, innings end, innings break, next innings
 //   match_result.cpp    the result panel
@@ -51,7 +51,6 @@ class GameManager : public engine::Behaviour {
   void OnReset();
   void ResetSecondBatsman();
   void resetKeeperPosition();
-  void OtherInfoShow();
 
   // ---- Frame supervisor ----
   void Update();
@@ -76,6 +75,9 @@ class GameManager : public engine::Behaviour {
   bool BallHasEnded() const { return ball_.HasEnded(); }
 
   // ---- Scoring and extras ----
+  // The scoreboard's information panels show one at a time: the steps of a ball say which
+  // is due, and this shows it and makes the next one due.
+  void OtherInfoShow();
   void EachBallScoreUpdate();
   void totalRuns();
   void AddWideBall();

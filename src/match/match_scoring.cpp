@@ -1,8 +1,10 @@
-// The scoreboard of the innings: counters, the total, the extras and the strip
-// of six boxes for the balls of the current over.
+// The scoreboard of the innings: counters, the total, the extras, the strip
+// of six boxes for the balls of the current over, and the rotation of its
+// information panels.
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "engine/object.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 #include "match/scoreboard_text.h"
@@ -16,6 +18,12 @@ constexpr char16_t kSix = u'6';
 constexpr char16_t kWicket = u'W';
 
 }  // namespace
+
+void GameManager::OtherInfoShow() {
+  for (int i = 0; i < ScoreCardLength && i < static_cast<int>(ScoreCardOtherInfo.size()); ++i)
+    Show(ScoreCardOtherInfo[i], i == OtherInfoToShow);
+  OtherInfoToShow = OtherInfoToShow + 1 == ScoreCardLength ? 0 : OtherInfoToShow + 1;
+}
 
 void GameManager::EachBallScoreUpdate() {
   OtherInfoToShow = 0;
