@@ -1,5 +1,4 @@
-// Match start-up, the reset between balls and the rotation of the scoreboard's
-// information panels.
+// Match start-up and the reset between balls.
 #include <algorithm>
 
 #include "ball/ball_controller.h"
@@ -129,7 +128,7 @@ void GameManager::OnReset() {
   StopBallSequences();
   // Released and not called wide: the free hit, if it was one, has been bowled.
   const bool bowled = ThrowButtonPressed && !WideBall;
-  ballStage_ = ballStage_ == BallStage::Live ? BallStage::Ended : BallStage::None;
+  ball_.Reset();
   isBatPannelSwiped = false;
   CameraControllerScript::isBallHit = false;
   Show(BowlerToShow, false);
@@ -226,10 +225,4 @@ engine::Coroutine GameManager::FielderReset() {
     fielderpos[i]->transform().SetRotation(FielderRotation[i]);
     fielderpos[i]->transform().SetPosition(fielderTransformVal[i]);
   }
-}
-
-void GameManager::OtherInfoShow() {
-  for (int i = 0; i < ScoreCardLength && i < static_cast<int>(ScoreCardOtherInfo.size()); ++i)
-    Show(ScoreCardOtherInfo[i], i == OtherInfoToShow);
-  OtherInfoToShow = OtherInfoToShow + 1 == ScoreCardLength ? 0 : OtherInfoToShow + 1;
 }
