@@ -15,7 +15,9 @@ std::string Check(const std::optional<std::vector<std::string>>& known, std::str
                   const char* what, bool ignoreCase = false) {
   if (!known || name.empty()) return {};
   for (const std::string& k : *known) {
-    if (ignoreCase ? std::ranges::equal(k, name, {}, LowerChar, LowerChar) : k == name) return {};
+    const std::string_view known = k;
+    if (ignoreCase ? std::ranges::equal(known, name, {}, LowerChar, LowerChar) : known == name)
+      return {};
   }
   std::string list;
   for (const std::string& k : *known) list += (list.empty() ? "" : ", ") + k;

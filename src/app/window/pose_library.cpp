@@ -55,7 +55,7 @@ bool ChannelFromName(std::string_view name, Channel* out) {
   return false;
 }
 
-// Channel values of a table, leaving out the keys in `skip`.
+// Channel values of a table, leaving out the key named `skip`.
 bool Values(const toml::table& t, const std::string& where, std::string_view skip,
             std::vector<ChannelValue>* out, Fault& fault) {
   for (const auto& [key, node] : t) {
