@@ -91,6 +91,11 @@ std::string FieldTraits<ClipName>::Parse(const ConfigValue& v, ClipName& out, Lo
   return ctx.assetNames().CheckClip(out.name);
 }
 
+std::string FieldTraits<MeshName>::Parse(const ConfigValue& v, MeshName& out, LoadContext& ctx) {
+  if (!v.GetString(out.name)) return "expected the name of a mesh";
+  return ctx.assetNames().CheckMesh(out.name);
+}
+
 const AssetNames& LoadContext::assetNames() const {
   return scene_.runtime().assetNames();
 }

@@ -184,6 +184,17 @@ struct FieldTraits<ClipName> {
   static std::string Parse(const ConfigValue& v, ClipName& out, LoadContext& ctx);
 };
 
+// A mesh's name, as a MeshRenderer holds it.
+struct MeshName {
+  std::string name;
+};
+
+template <>
+struct FieldTraits<MeshName> {
+  static const char* Expected() { return "the name of a mesh"; }
+  static std::string Parse(const ConfigValue& v, MeshName& out, LoadContext& ctx);
+};
+
 // A reference to a component: the name of the object that carries it.
 template <class T>
 struct FieldTraits<T*, std::enable_if_t<std::is_base_of_v<Behaviour, T>>> {

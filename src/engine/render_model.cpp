@@ -12,7 +12,7 @@ Material& MeshRenderer::material() {
 }
 
 void MeshRenderer::Fields(FieldSet<MeshRenderer>& f) {
-  f("mesh", &MeshRenderer::mesh);
+  f("mesh", &MeshRenderer::SetMesh);
   f("materials", &MeshRenderer::materials);
   f("castShadows", &MeshRenderer::castShadows);
 }

@@ -13,9 +13,9 @@
 
 namespace engine {
 
-// Built-in meshes are "sphere", "box", "cylinder", "capsule", "plane" and
-// "figure"; any other name is one the window platform knows. Hidden when the
-// component is disabled.
+// Meshes are named by the platform that draws them (the window's shapes,
+// ground and "figure:ROLE" cricketers); a platform that lists its names has
+// any other refused at load. Hidden when the component is disabled.
 class MeshRenderer : public Behaviour {
  public:
   static constexpr const char* kComponentName = "MeshRenderer";
@@ -26,6 +26,7 @@ class MeshRenderer : public Behaviour {
   const Material* FirstMaterial() const { return materials.empty() ? nullptr : &materials[0]; }
 
   static void Fields(FieldSet<MeshRenderer>& f);
+  void SetMesh(MeshName m) { mesh = std::move(m.name); }
 
   std::string mesh = "box";
   std::vector<Material> materials;

@@ -1,8 +1,10 @@
 #include "app_fixture.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/platform/procedural_textures.h"
+#include "app/window/pose_library.h"
 #include "engine/scene.h"
 
 namespace app::testing {
@@ -34,6 +36,14 @@ FakeResources::FakeResources() {
   resources.ground = [ids = gfx::GroundAssets{101, 102, 111, 112, 113, 114, 201, 202,
                                               203}]() -> const gfx::GroundAssets& { return ids; };
   resources.figures = {301, 302, 303, 304};
+  std::string error;
+  std::optional<gfx::PoseLibrary> loaded =
+      gfx::LoadPoseLibrary(SceneRenderer::DefaultPosesFile(), &error);
+  if (loaded)
+    poses = std::move(*loaded);
+  else
+    ADD_FAILURE() << error;
+  resources.poses = &poses;
   auto lookup = [this](std::string_view name, bool warn) -> gfx::TextureId {
     auto names = NamedTextures();
     auto it = std::find(names.begin(), names.end(), name);

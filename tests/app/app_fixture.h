@@ -33,9 +33,11 @@ class SceneTest : public ::testing::Test {
 // Distinct ids for the unit shapes (1..7), the ground's own meshes and
 // textures (100s and 200s), the figure parts (300s) and named textures
 // (500 + their place in NamedTextures()); unknown textures are 0 and are
-// recorded in `warnings`.
+// recorded in `warnings`. Figures move by the game's own poses file.
 struct FakeResources {
   FakeResources();
+  FakeResources(const FakeResources&) = delete;  // `resources` points at `poses`
+  gfx::PoseLibrary poses;
   DrawResources resources;
   std::vector<std::string> warnings;
 };

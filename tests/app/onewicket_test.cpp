@@ -60,8 +60,10 @@ TEST(OnewicketTest, RefusesWhatItCannotRunWithOneClearMessage) {
       {"--frobnicate", "", 2, "--frobnicate"},
       {"--size 1280", "", 2, "WxH"},
       {"--scene-file '" + broken + "' --screenshot '" + png + "'", "", 1, "broken.toml"},
-      {"--scene Nowhere --assets " OWC_TEST_SCENES_DIR " --screenshot '" + png + "'", "", 1,
+      {"--scene Nowhere --assets " OWC_ASSETS_DIR " --screenshot '" + png + "'", "", 1,
        "no scene named 'Nowhere'"},
+      {"--assets " OWC_TEST_SCENES_DIR " --screenshot '" + png + "'", "", 1,
+       OWC_TEST_SCENES_DIR "/figures/poses.toml: cannot open the poses file"},
       {"--assets /no/such/folder --screenshot '" + png + "'", "", 1, "/no/such/folder"},
       // No display and no screenshot: say so rather than crash, whether the driver is named
       // or left to SDL (which would fall back to one that shows nothing).

@@ -2,6 +2,8 @@
 // through the menu's steps, and never leaving a frozen screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "app/platform/pause_binding.h"
 #include "app_fixture.h"
 #include "engine/object.h"
@@ -43,6 +45,8 @@ name = "Canvas"
 [[object]]
 name = "PauseButton"
 parent = "Canvas"
+  [object.BackAction]
+  order = 2
   [object.Button]
   onClick = ["Match/Controller.PauseButton", "Pause Panel/GameObject.SetActive(true)"]
 [[object]]
@@ -52,6 +56,8 @@ active = false
 [[object]]
 name = "Resume"
 parent = "Pause Panel"
+  [object.BackAction]
+  whilePaused = true
   [object.Button]
   onClick = ["Match/Controller.ResumeButton", "Pause Panel/GameObject.SetActive(false)"]
 [[object]]
@@ -69,16 +75,36 @@ name = "Match"
   EXPECT_EQ(match.resumes, 1);
 }
 
-TEST_F(PauseBindingTest, WithoutAButtonCallsTheOperationAndNeverLeavesTheGameFrozen) {
-  ASSERT_TRUE(LoadText(R"toml(
-[[object]]
-name = "PauseButton"
-active = false
-  [object.Button]
+// The match's own pause and resume, for when their buttons are out of reach.
+constexpr const char* kMatchOperations = R"toml(
 [[object]]
 name = "Match"
   [object.Controller]
-)toml"));
+[[object]]
+name = "Pauses"
+parent = "Match"
+  [object.BackAction]
+  order = 4
+  whenHidden = true
+  onBack = ["Match/Controller.PauseButton"]
+[[object]]
+name = "Resumes"
+parent = "Match"
+  [object.BackAction]
+  order = 2
+  whilePaused = true
+  onBack = ["Match/Controller.ResumeButton"]
+)toml";
+
+TEST_F(PauseBindingTest, WithoutAButtonCallsTheOperationAndNeverLeavesTheGameFrozen) {
+  ASSERT_TRUE(LoadText(std::string(R"toml(
+[[object]]
+name = "PauseButton"
+active = false
+  [object.BackAction]
+  order = 2
+  [object.Button]
+)toml") + kMatchOperations));
   auto& match = *Object("Match").GetComponent<Controller>();
   EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
   EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
@@ -106,6 +132,9 @@ name = "Canvas"
 [[object]]
 name = "PauseButton"
 parent = "Canvas"
+  [object.BackAction]
+  order = 2
+  whenHidden = true
   [object.Button]
   onClick = ["Match/Controller.PauseButton"]
 [[object]]
@@ -129,6 +158,8 @@ name = "Canvas"
 [[object]]
 name = "Back"
 parent = "Canvas"
+  [object.BackAction]
+  order = 1
   [object.Button]
   onClick = ["Back/GameObject.SetActive(false)"]
 )toml"));
@@ -138,7 +169,7 @@ parent = "Canvas"
 }
 
 TEST_F(PauseBindingTest, AButtonUnderADialogIsNotPressed) {
-  ASSERT_TRUE(LoadText(R"toml(
+  ASSERT_TRUE(LoadText(std::string(R"toml(
 [[object]]
 name = "Canvas"
   [object.Canvas]
@@ -147,6 +178,8 @@ name = "PauseButton"
 parent = "Canvas"
   [object.RectTransform]
   size = [200, 100]
+  [object.BackAction]
+  order = 2
   [object.Button]
   onClick = ["Match/Controller.PauseButton"]
 [[object]]
@@ -157,12 +190,53 @@ parent = "Canvas"
   anchorMax = [1, 1]
   size = [0, 0]
   [object.Image]
-[[object]]
-name = "Match"
-  [object.Controller]
-)toml"));
+)toml") + kMatchOperations));
   rt.SetScreenSize({1280, 720});
   EXPECT_EQ(PressBack(rt), BackRoute::kOperation) << "the covered button is passed over";
+}
+
+// The scene ranks its controls; what a button is called means nothing.
+TEST_F(PauseBindingTest, TheLowestOrderInReachActsWhateverTheNames) {
+  ASSERT_TRUE(LoadText(R"toml(
+[[object]]
+name = "Canvas"
+  [object.Canvas]
+[[object]]
+name = "Back"
+parent = "Canvas"
+  [object.RectTransform]
+  position = [-300, 0]
+  size = [100, 100]
+  [object.Button]
+  onClick = ["Back/GameObject.SetActive(false)"]
+[[object]]
+name = "Exit"
+parent = "Canvas"
+  [object.RectTransform]
+  size = [100, 100]
+  [object.BackAction]
+  order = 3
+  [object.Button]
+  onClick = ["Exit/GameObject.SetActive(false)"]
+[[object]]
+name = "Close"
+parent = "Canvas"
+  [object.RectTransform]
+  position = [300, 0]
+  size = [100, 100]
+  [object.BackAction]
+  order = 1
+  [object.Button]
+  onClick = ["Close/GameObject.SetActive(false)"]
+)toml"));
+  rt.SetScreenSize({1280, 720});
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_FALSE(Object("Close").activeSelf());
+  EXPECT_TRUE(Object("Exit").activeSelf());
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_FALSE(Object("Exit").activeSelf());
+  EXPECT_EQ(PressBack(rt), BackRoute::kNothing) << "a button without BackAction is not Back";
+  EXPECT_TRUE(Object("Back").activeSelf());
 }
 
 class MenuBackTest : public SceneTest {
@@ -210,6 +284,34 @@ TEST_F(MenuBackTest, EachPanelStepsBackAndTheFirstScreenAsksBeforeQuitting) {
   EXPECT_FALSE(rt.quitRequested());
   EXPECT_EQ(PressBack(rt), BackRoute::kButton);
   EXPECT_FALSE(Shown("QuitDialog"));
+}
+
+// The match scene's own declarations: its pause and resume buttons, and the
+// match's pause and resume when no button is in reach (an innings' end).
+TEST_F(MenuBackTest, TheMatchPausesAndResumesThroughWhatItShows) {
+  MainMenu::modeValueToCheck = 1;
+  MainMenu::oversValueToCheck = 1;
+  MainMenu::battingValueToCheck = true;
+  ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
+  rt.RunSeconds(6);  // past the stadium intro, the first ball waiting
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_TRUE(Shown("PausePanel"));
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_EQ(rt.time().timeScale, 1);
+  EXPECT_FALSE(Shown("PausePanel"));
+  EXPECT_TRUE(Shown("PauseButton"));
+
+  EXPECT_TRUE(PauseWhenHidden(rt));
+  EXPECT_TRUE(Shown("PausePanel")) << "out of sight, the pause button is tapped";
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_EQ(rt.time().timeScale, 1);
+
+  Object("PauseButtonCanvas").SetActive(false);
+  EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_EQ(PressBack(rt), BackRoute::kOperation);
+  EXPECT_EQ(rt.time().timeScale, 1);
 }
 
 TEST_F(MenuBackTest, TheTossAndTheLoadGoOnWhateverTheKey) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "app/platform/asset_list.h"
 #include "app/platform/figure_from_object.h"
 #include "app/platform/mesh_names.h"
 #include "app/platform/scene_frame.h"
@@ -30,7 +31,7 @@ TEST(MeshNamesTest, NamesPickShapesGroundAndFigureRoles) {
       {"Box", MeshSpecKind::kShape, MeshKind::kBox, gfx::FigureRole::kFielder},
       {"disc", MeshSpecKind::kShape, MeshKind::kDisc, gfx::FigureRole::kFielder},
       {"ground", MeshSpecKind::kGround, MeshKind::kBox, gfx::FigureRole::kFielder},
-      {"figure", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kFielder},
+      {"figure", MeshSpecKind::kUnknown, MeshKind::kBox, gfx::FigureRole::kFielder},
       {"figure:Keeper", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kKeeper},
       {"figure:nonstriker", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kNonStriker},
       {"figure:Umpire", MeshSpecKind::kFigure, MeshKind::kBox, gfx::FigureRole::kUmpire},
@@ -54,45 +55,33 @@ TEST(MeshNamesTest, NamesPickShapesGroundAndFigureRoles) {
   }
 }
 
-class RoleNamesTest : public SceneTest {};
-
-TEST_F(RoleNamesTest, APlainFigureTakesItsRoleFromItsOrItsParentsName) {
-  ASSERT_TRUE(LoadText(R"(
-[[object]]
-name = "Playerdata"
-[[object]]
-name = "StrikerFigure"
-parent = "Playerdata"
-[[object]]
-name = "NonStrikerLeft"
-[[object]]
-name = "secondBatsMan"
-[[object]]
-name = "KeeperLocation"
-[[object]]
-name = "Figure"
-parent = "KeeperLocation"
-[[object]]
-name = "Umpire"
-[[object]]
-name = "Bowler"
-[[object]]
-name = "FielderPoint"
-)"));
+// A figure's role is the scene's to say; a name the window cannot draw is
+// refused when the scene loads, not guessed at or skipped when drawn.
+TEST(MeshNamesTest, TheWindowRefusesAMeshItCannotDrawAtLoad) {
   const struct {
-    const char* name;
-    gfx::FigureRole role;
+    const char* mesh;
+    bool loads;
   } cases[] = {
-      {"StrikerFigure", gfx::FigureRole::kStriker},
-      {"NonStrikerLeft", gfx::FigureRole::kNonStriker},
-      {"secondBatsMan", gfx::FigureRole::kStriker},
-      {"Figure", gfx::FigureRole::kKeeper},
-      {"Umpire", gfx::FigureRole::kUmpire},
-      {"Bowler", gfx::FigureRole::kBowler},
-      {"FielderPoint", gfx::FigureRole::kFielder},
-      {"Playerdata", gfx::FigureRole::kFielder},
+      {"figure:Keeper", true}, {"figure:nonstriker", true}, {"Box", true},     {"ground", true},
+      {"figure", false},       {"figure:Captain", false},   {"teapot", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(RoleFromObjectNames(Object(c.name)), c.role) << c.name;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mesh);
+    engine::Runtime rt;
+    rt.assetNames() = PlatformAssetNames();
+    const std::string text =
+        std::string("[[object]]\nname = \"Keeper\"\n  [object.MeshRenderer]\n  mesh = \"") +
+        c.mesh + "\"\n";
+    engine::LoadResult r =
+        engine::BuildSceneFromText(rt.scene(), text, "roles.toml", rt.registry());
+    EXPECT_EQ(bool(r), c.loads) << r.error;
+    if (!c.loads) {
+      EXPECT_NE(r.error.find(std::string("no mesh named '") + c.mesh + "' (known: sphere"),
+                std::string::npos)
+          << r.error;
+      EXPECT_NE(r.error.find("figure:Umpire"), std::string::npos) << r.error;
+    }
+  }
 }
 
 class SceneFrameTest : public SceneTest {
@@ -394,7 +383,7 @@ parent = "Runner"
 [[object]]
 name = "One Slot"
   [object.MeshRenderer]
-  mesh = "figure"
+  mesh = "figure:Fielder"
   materials = ["Shirt"]
 
 [[object]]
@@ -414,7 +403,8 @@ name = "Fielder"
 
   auto figure = [&](const char* name, gfx::FigureRole role) {
     engine::GameObject& o = Object(name);
-    return FigureFromObject(o, *o.GetComponent<engine::MeshRenderer>(), role);
+    return FigureFromObject(o, *o.GetComponent<engine::MeshRenderer>(), role,
+                            fake.resources.poses->flagNames);
   };
   gfx::FigureInput runner = figure("Runner", gfx::FigureRole::kNonStriker);
   EXPECT_EQ(runner.state, "runing");

@@ -1,10 +1,13 @@
-// Pose tables: every known state and flag gives its own sane pose.
+// The game's poses: every known state and flag gives its own sane pose.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <set>
 
 #include "app/window/pose.h"
+#include "app/window/pose_library.h"
 #include "app/window/skeleton.h"
 
 namespace gfx {
@@ -12,12 +15,26 @@ namespace {
 
 using engine::Vec3;
 
+const PoseLibrary& Poses() {
+  static const PoseLibrary poses = [] {
+    std::string error;
+    std::optional<PoseLibrary> p =
+        LoadPoseLibrary(std::string(OWC_ASSETS_DIR) + "/figures/poses.toml", &error);
+    if (!p) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      std::abort();
+    }
+    return std::move(*p);
+  }();
+  return poses;
+}
+
 constexpr float kSampleTimes[] = {0.0f, 0.2f, 0.4f, 0.6f, 1.0f, 2.5f};
 
 Pose Evaluate(const PoseTrigger& t, float time) {
   std::vector<std::string> flags;
   if (t.isFlag) flags.push_back(std::string(t.name));
-  return PoseFor(t.role, t.isFlag ? "" : t.name, time, flags);
+  return PoseFor(Poses(), t.role, t.isFlag ? "" : t.name, time, flags);
 }
 
 float Difference(const Pose& a, const Pose& b) {
@@ -32,7 +49,7 @@ bool Finite(Vec3 v) {
 
 TEST(PoseTest, TriggersCoverTheGameVocabulary) {
   std::set<std::pair<int, std::string>> known;
-  for (const PoseTrigger& t : KnownTriggers())
+  for (const PoseTrigger& t : KnownTriggers(Poses()))
     known.insert({int(t.role), std::string(t.isFlag ? "+" : "") + std::string(t.name)});
   const std::pair<FigureRole, const char*> expected[] = {
       {FigureRole::kStriker, "Ready"},
@@ -68,12 +85,12 @@ TEST(PoseTest, TriggersCoverTheGameVocabulary) {
 }
 
 TEST(PoseTest, EveryTriggerDiffersFromIdleAndStaysFinite) {
-  for (const PoseTrigger& t : KnownTriggers()) {
+  for (const PoseTrigger& t : KnownTriggers(Poses())) {
     SCOPED_TRACE(std::string(t.name) + " for role " + std::to_string(int(t.role)));
     float maxDiff = 0;
     for (float time : kSampleTimes) {
       Pose p = Evaluate(t, time);
-      Pose idle = PoseFor(t.role, "idle", time, {});
+      Pose idle = PoseFor(Poses(), t.role, "idle", time, {});
       for (float v : p.v) ASSERT_TRUE(std::isfinite(v));
       maxDiff = std::max(maxDiff, Difference(p, idle));
       Skeleton s =
@@ -91,8 +108,8 @@ TEST(PoseTest, BattingShotsAreDistinctFromEachOther) {
   for (const char* a : shots)
     for (const char* b : shots) {
       if (a == b) continue;
-      EXPECT_GT(Difference(PoseFor(FigureRole::kStriker, a, 0.6f, {}),
-                           PoseFor(FigureRole::kStriker, b, 0.6f, {})),
+      EXPECT_GT(Difference(PoseFor(Poses(), FigureRole::kStriker, a, 0.6f, {}),
+                           PoseFor(Poses(), FigureRole::kStriker, b, 0.6f, {})),
                 5.0f)
           << a << " vs " << b;
     }
@@ -100,26 +117,27 @@ TEST(PoseTest, BattingShotsAreDistinctFromEachOther) {
 
 TEST(PoseTest, RoleDecidesWhatAStateMeans) {
   // "Left" is a pull for the striker and a dive for the keeper.
-  EXPECT_NE(ClipNameFor(FigureRole::kStriker, "Left", {}), "idle");
-  EXPECT_EQ(ClipNameFor(FigureRole::kKeeper, "Left", {}), "Left");
-  EXPECT_GT(std::fabs(PoseFor(FigureRole::kKeeper, "Left", 0.6f, {})[kBodyRoll]), 45.0f);
-  EXPECT_EQ(std::fabs(PoseFor(FigureRole::kStriker, "Left", 0.6f, {})[kBodyRoll]), 0.0f);
+  EXPECT_NE(ClipNameFor(Poses(), FigureRole::kStriker, "Left", {}), "idle");
+  EXPECT_EQ(ClipNameFor(Poses(), FigureRole::kKeeper, "Left", {}), "Left");
+  EXPECT_GT(std::fabs(PoseFor(Poses(), FigureRole::kKeeper, "Left", 0.6f, {})[kBodyRoll]), 45.0f);
+  EXPECT_EQ(std::fabs(PoseFor(Poses(), FigureRole::kStriker, "Left", 0.6f, {})[kBodyRoll]), 0.0f);
   // Unknown states fall back to idle; flags outrank the state.
-  EXPECT_EQ(ClipNameFor(FigureRole::kFielder, "no-such-state", {}), "idle");
-  EXPECT_EQ(ClipNameFor(FigureRole::kUmpire, "idle", {"six"}), "six");
-  EXPECT_EQ(ClipNameFor(FigureRole::kFielder, "idle", {"run", "grab"}), "grab");
+  EXPECT_EQ(ClipNameFor(Poses(), FigureRole::kFielder, "no-such-state", {}), "idle");
+  EXPECT_EQ(ClipNameFor(Poses(), FigureRole::kUmpire, "idle", {"six"}), "six");
+  EXPECT_EQ(ClipNameFor(Poses(), FigureRole::kFielder, "idle", {"run", "grab"}), "grab");
 }
 
 TEST(PoseTest, LoopsRepeatAndOneShotsHold) {
-  Pose a = PoseFor(FigureRole::kFielder, "idle", 0.3f, {"run"});
-  Pose b = PoseFor(FigureRole::kFielder, "idle", 0.3f + 0.64f * 3, {"run"});
+  Pose a = PoseFor(Poses(), FigureRole::kFielder, "idle", 0.3f, {"run"});
+  Pose b = PoseFor(Poses(), FigureRole::kFielder, "idle", 0.3f + 0.64f * 3, {"run"});
   EXPECT_LT(Difference(a, b), 1e-2f);
-  Pose end1 = PoseFor(FigureRole::kUmpire, "", 5.0f, {"out"});
-  Pose end2 = PoseFor(FigureRole::kUmpire, "", 50.0f, {"out"});
+  Pose end1 = PoseFor(Poses(), FigureRole::kUmpire, "", 5.0f, {"out"});
+  Pose end2 = PoseFor(Poses(), FigureRole::kUmpire, "", 50.0f, {"out"});
   EXPECT_EQ(Difference(end1, end2), 0.0f);
   EXPECT_GE(end1[kFinger], 0.5f);
   // Bad times do not poison the pose.
-  for (float v : PoseFor(FigureRole::kBowler, "deliver", NAN, {}).v) EXPECT_TRUE(std::isfinite(v));
+  for (float v : PoseFor(Poses(), FigureRole::kBowler, "deliver", NAN, {}).v)
+    EXPECT_TRUE(std::isfinite(v));
 }
 
 TEST(SkeletonTest, FeetRestOnTheGroundUnlessLifted) {
@@ -137,7 +155,7 @@ TEST(SkeletonTest, FeetRestOnTheGroundUnlessLifted) {
   for (const Case& c : cases) {
     std::vector<std::string> flags;
     if (c.flag) flags.push_back(c.flag);
-    Pose p = PoseFor(c.role, c.state, c.time, flags);
+    Pose p = PoseFor(Poses(), c.role, c.state, c.time, flags);
     Skeleton s = SolveSkeleton(p, c.role == FigureRole::kStriker);
     float foot = std::min(s.ankle[0].y, s.ankle[1].y) - 0.09f;
     if (c.airborne)
@@ -150,7 +168,7 @@ TEST(SkeletonTest, FeetRestOnTheGroundUnlessLifted) {
 TEST(SkeletonTest, TwoHandedBatKeepsBothHandsOnTheHandle) {
   for (const char* state : {"Ready", "Up", "Left", "DownRight"})
     for (float time : {0.0f, 0.3f, 0.6f}) {
-      Skeleton s = SolveSkeleton(PoseFor(FigureRole::kStriker, state, time, {}), true);
+      Skeleton s = SolveSkeleton(PoseFor(Poses(), FigureRole::kStriker, state, time, {}), true);
       ASSERT_TRUE(s.hasBat);
       EXPECT_NEAR(s.batDirection.Length(), 1.0f, 1e-3f);
       EXPECT_LT(engine::Distance(s.hand[0], s.hand[1]), 0.2f) << state << " t=" << time;

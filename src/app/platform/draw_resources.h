@@ -12,6 +12,7 @@
 #include "app/window/frame.h"
 #include "app/window/ground.h"
 #include "app/window/mesh_data.h"
+#include "app/window/pose.h"
 
 namespace app {
 
@@ -21,6 +22,7 @@ struct DrawResources {
   // shows them, and painting them is a good part of start-up.
   std::function<const gfx::GroundAssets&()> ground;
   gfx::FigureMeshes figures;
+  const gfx::PoseLibrary* poses = nullptr;  // how figures move; set with the meshes
   // Texture of a material's name, and of an interface sprite's; 0 for none
   // or unknown.
   std::function<gfx::TextureId(std::string_view)> texture, sprite;

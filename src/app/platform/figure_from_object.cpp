@@ -1,8 +1,5 @@
 #include "app/platform/figure_from_object.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "app/window/pose.h"
 #include "engine/animator.h"
 #include "engine/object.h"
@@ -31,19 +28,9 @@ gfx::KitColors DefaultKit(FigureRole role) {
 
 }  // namespace
 
-std::span<const std::string> PoseFlagNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> v;
-    for (const gfx::PoseTrigger& t : gfx::KnownTriggers()) {
-      if (t.isFlag && std::find(v.begin(), v.end(), t.name) == v.end()) v.emplace_back(t.name);
-    }
-    return v;
-  }();
-  return names;
-}
-
 gfx::FigureInput FigureFromObject(const engine::GameObject& object,
-                                  const engine::MeshRenderer& renderer, FigureRole role) {
+                                  const engine::MeshRenderer& renderer, FigureRole role,
+                                  std::span<const std::string> poseFlags) {
   gfx::FigureInput f;
   f.role = role;
   f.position = object.transform().position();
@@ -55,7 +42,7 @@ gfx::FigureInput FigureFromObject(const engine::GameObject& object,
   if (anim) {
     f.state = anim->currentState();
     f.stateTime = anim->stateTime();
-    for (const std::string& flag : PoseFlagNames()) {
+    for (const std::string& flag : poseFlags) {
       if (anim->GetBool(flag)) f.flags.push_back(flag);
     }
   }

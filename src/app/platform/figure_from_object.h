@@ -15,10 +15,9 @@ class MeshRenderer;
 
 namespace app {
 
+// Only the animator bools in `poseFlags` (those some pose reacts to) are read.
 gfx::FigureInput FigureFromObject(const engine::GameObject& object,
-                                  const engine::MeshRenderer& renderer, gfx::FigureRole role);
-
-// The animator flags some pose reacts to; only these are read from an Animator.
-std::span<const std::string> PoseFlagNames();
+                                  const engine::MeshRenderer& renderer, gfx::FigureRole role,
+                                  std::span<const std::string> poseFlags);
 
 }  // namespace app

@@ -118,7 +118,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   }
   if (o.fullscreen) g.context->SetFullscreen(true);
 
-  g.drawing = std::make_unique<SceneRenderer>();
+  g.drawing = std::make_unique<SceneRenderer>(assets + "/figures/poses.toml");
   std::string fontWarning;
   if (!g.drawing->Init(&error, &fontWarning)) {
     Say("cannot prepare drawing: " + error);
@@ -141,7 +141,7 @@ int Prepare(const AppOptions& o, const GameRegistration& registerGame, Game& g) 
   rt.log().echo = o.verbose;
   rt.assetNames() = PlatformAssetNames();
   if (registerGame) registerGame(rt);
-  AskForReplays();
+  AskForReplays(g.drawing->poses());
   const std::string scene = o.SceneName();
   if (!o.sceneFile.empty())
     rt.scenes().Register(scene, kSceneFileIndex, std::filesystem::absolute(o.sceneFile).string());

@@ -6,23 +6,20 @@
 //   "ground"
 //       the whole procedural ground: outfield, pitch, creases, stumps,
 //       rope, boards and stands, placed at the object (its scale is ignored)
-//   "figure:ROLE" or "figure"
+//   "figure:ROLE"
 //       a jointed cricketer posed from the Animator on the object or its
 //       children; ROLE is Striker, NonStriker, Bowler, Fielder, Keeper or
-//       Umpire. A plain "figure" takes its role from the first of its own
-//       and its parents' names that contains one of the words of
-//       RoleFromObjectNames ("NonStriker", "Striker", "Batsman", "Keeper",
-//       "Umpire", "Bowler"); otherwise it is a fielder.
+//       Umpire, and decides both the poses (assets/figures/poses.toml) and
+//       the kit (bat, pads, gloves, hat). The scene says it: nothing is read
+//       from object names.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/window/mesh_data.h"
 #include "app/window/pose.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace app {
 
@@ -32,16 +29,10 @@ struct MeshSpec {
   MeshSpecKind kind = MeshSpecKind::kUnknown;
   gfx::MeshKind shape = gfx::MeshKind::kBox;
   gfx::FigureRole role = gfx::FigureRole::kFielder;
-  bool roleGiven = false;  // "figure:ROLE" rather than "figure"
 };
 
 MeshSpec ParseMeshName(std::string_view name);
-
-// "Keeper" -> kKeeper; case does not matter. False for an unknown role.
-bool FigureRoleFromName(std::string_view name, gfx::FigureRole* role);
-std::string_view FigureRoleName(gfx::FigureRole role);
-
-// The role a plain "figure" on this object plays, from its and its parents' names.
-gfx::FigureRole RoleFromObjectNames(const engine::GameObject& object);
+// Every name ParseMeshName knows, as a scene writes it.
+std::vector<std::string> MeshNames();
 
 }  // namespace app

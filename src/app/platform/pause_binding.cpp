@@ -1,13 +1,12 @@
 #include "app/platform/pause_binding.h"
 
 #include <algorithm>
-#include <cctype>
-#include <string>
+#include <vector>
 
 #include "engine/object.h"
-#include "engine/registry.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/ui/back_action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/raycast.h"
 #include "engine/ui/screen_rect.h"
@@ -15,14 +14,6 @@
 namespace app {
 
 namespace {
-
-bool NameContains(const std::string& name, std::string_view word) {
-  auto it = std::search(name.begin(), name.end(), word.begin(), word.end(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  });
-  return it != name.end();
-}
 
 // Whether a finger on the control's centre would land on it.
 bool Reachable(engine::Runtime& rt, const engine::Button& b) {
@@ -32,51 +23,56 @@ bool Reachable(engine::Runtime& rt, const engine::Button& b) {
   return top && (top == &o || top->transform().IsChildOf(o.transform()));
 }
 
-bool PressNamedButton(engine::Runtime& rt, std::string_view word) {
-  for (engine::Button* b : rt.scene().FindObjectsOfType<engine::Button>()) {
-    if (b->isActiveAndEnabled() && b->interactable && NameContains(b->gameObject().name(), word) &&
-        Reachable(rt, *b)) {
-      b->Press();
-      return true;
-    }
+// The shown actions for this state of the game, lowest order first (file
+// order among equals).
+std::vector<engine::BackAction*> Candidates(engine::Runtime& rt, bool hiddenOnly) {
+  const bool paused = rt.time().timeScale == 0;
+  std::vector<engine::BackAction*> out;
+  for (engine::BackAction* a : rt.scene().FindObjectsOfType<engine::BackAction>()) {
+    if (a->isActiveAndEnabled() && a->whilePaused == paused && (!hiddenOnly || a->whenHidden))
+      out.push_back(a);
   }
-  return false;
+  std::stable_sort(
+      out.begin(), out.end(),
+      [](const engine::BackAction* a, const engine::BackAction* b) { return a->order < b->order; });
+  return out;
 }
 
-bool CallOperation(engine::Runtime& rt, std::string_view operation) {
-  for (const auto& object : rt.scene().objects()) {
-    if (!object->activeInHierarchy() || object->destroyed()) continue;
-    for (engine::Behaviour* b : object->components()) {
-      if (!b->enabled) continue;
-      const engine::ComponentInfo* info = rt.registry().Find(b->type());
-      const engine::MethodInfo* m = info ? info->FindMethod(operation) : nullptr;
-      if (m && m->parameter == engine::CallArg::Kind::None) {
-        m->call(*b, engine::CallArg{});
-        return true;
-      }
-    }
+// Taps the action's button, or calls its onBack; false when it cannot act.
+bool Act(engine::Runtime& rt, engine::BackAction& a, BackRoute* route) {
+  if (engine::Button* b = a.gameObject().GetComponent<engine::Button>()) {
+    if (!b->isActiveAndEnabled() || !b->interactable || !Reachable(rt, *b)) return false;
+    b->Press();
+    *route = BackRoute::kButton;
+    return true;
   }
+  a.onBack.Invoke();
+  *route = BackRoute::kOperation;
+  return true;
+}
+
+bool ActOnFirst(engine::Runtime& rt, bool hiddenOnly, BackRoute* route) {
+  for (engine::BackAction* a : Candidates(rt, hiddenOnly))
+    if (Act(rt, *a, route)) return true;
   return false;
 }
 
 }  // namespace
 
 BackRoute PressBack(engine::Runtime& rt) {
+  BackRoute route = BackRoute::kNothing;
+  if (ActOnFirst(rt, false, &route)) return route;
   if (rt.time().timeScale == 0) {
-    if (PressNamedButton(rt, "Resume")) return BackRoute::kButton;
-    if (CallOperation(rt, "ResumeButton")) return BackRoute::kOperation;
     rt.time().timeScale = 1;
     return BackRoute::kTimeScale;
   }
-  for (std::string_view word : {"Back", "Pause", "Exit"})
-    if (PressNamedButton(rt, word)) return BackRoute::kButton;
-  if (CallOperation(rt, "PauseButton")) return BackRoute::kOperation;
   return BackRoute::kNothing;
 }
 
 bool PauseWhenHidden(engine::Runtime& rt) {
   if (rt.time().timeScale == 0) return false;
-  return PressNamedButton(rt, "Pause") || CallOperation(rt, "PauseButton");
+  BackRoute route;
+  return ActOnFirst(rt, true, &route);
 }
 
 }  // namespace app

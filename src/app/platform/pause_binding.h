@@ -1,19 +1,17 @@
 // Esc (and a phone's back key) does what the screen offers, through the
-// scene's own controls, so panels show and hide as a tap would do it. Only
-// a control a finger could reach counts: shown, enabled, interactable and on
-// top at its centre (a dialog's buttons, not those under the dialog).
+// scene's own controls, so panels show and hide as a tap would do it. The
+// scene marks those controls with BackAction (engine/ui/back_action.h); of
+// the marked ones that apply, the lowest `order` acts:
 //
-//  while paused (time scale 0): the "Resume" button, else a shown
-//  component's ResumeButton operation, else the time scale goes back to 1;
-//  a paused screen never stays frozen.
+//  a Button counts when a finger could reach it: shown, enabled,
+//  interactable and on top at its centre (a dialog's buttons, not those
+//  under the dialog); it is tapped.
+//  an object without a Button counts when it is shown; its onBack is called.
 //
-//  otherwise the first of: the "Back" button (closes a panel or steps back
-//  through the menu), the "Pause" button, the "Exit" button (the menu's
-//  first screen, which asks before quitting), a shown component's
-//  PauseButton operation. With none of these (a dialog that closes itself,
-//  a loading screen) the key does nothing.
-//
-// Names are matched as words inside the object's name, ignoring case.
+// While paused (time scale 0) only `whilePaused` actions apply; with none of
+// them the time scale goes back to 1, so a paused screen never stays frozen.
+// Otherwise only the others apply, and with none of them (a dialog that
+// closes itself, a loading screen) the key does nothing.
 #pragma once
 
 namespace engine {
@@ -27,8 +25,8 @@ enum class BackRoute { kButton, kOperation, kTimeScale, kNothing };
 BackRoute PressBack(engine::Runtime& runtime);
 
 // A window that goes out of sight (minimised, a page in a background tab)
-// pauses a match in play through its "Pause" button or PauseButton operation;
-// anywhere else, or when already paused, it does nothing.
+// takes the first `whenHidden` action that applies while not paused (a
+// match's pause); when already paused, or with none, it does nothing.
 bool PauseWhenHidden(engine::Runtime& runtime);
 
 }  // namespace app

@@ -105,8 +105,7 @@ void AppendRecordedFigures(const ReplayRecorder& rec, float t, const DrawResourc
     if (!r || !r->enabled || !o->activeInHierarchy()) continue;
     MeshSpec mesh = ParseMeshName(r->mesh);
     if (mesh.kind != MeshSpecKind::kFigure) continue;
-    gfx::FigureRole role = mesh.roleGiven ? mesh.role : RoleFromObjectNames(*o);
-    gfx::FigureInput f = FigureFromObject(*o, *r, role);
+    gfx::FigureInput f = FigureFromObject(*o, *r, mesh.role, res.poses->flagNames);
     const RecordedFigure s = RecordedFigureAt(rec, int(i), t);
     const RecordedPose& pose = rec.Pose(int(i), s.pose);
     f.position = s.position;
@@ -114,7 +113,7 @@ void AppendRecordedFigures(const ReplayRecorder& rec, float t, const DrawResourc
     f.state = pose.state;
     f.stateTime = s.stateTime;
     f.flags = pose.flags;
-    gfx::AppendFigure(f, res.figures, out.frame.items);
+    gfx::AppendFigure(f, *res.poses, res.figures, out.frame.items);
     if (r->castShadows) out.frame.shadows.push_back({f.position, 0.55f, 0.45f});
     ++out.figures;
   }
@@ -122,8 +121,8 @@ void AppendRecordedFigures(const ReplayRecorder& rec, float t, const DrawResourc
 
 }  // namespace
 
-void AskForReplays() {
-  ReplayRecorder::Want(std::vector<std::string>(PoseFlagNames().begin(), PoseFlagNames().end()));
+void AskForReplays(const gfx::PoseLibrary& poses) {
+  ReplayRecorder::Want(poses.flagNames);
 }
 
 bool BuildReplayFrame(engine::Scene& scene, const DrawResources& res, float time, SceneFrame* out) {

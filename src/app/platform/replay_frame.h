@@ -15,7 +15,8 @@ namespace app {
 bool BuildReplayFrame(engine::Scene& scene, const DrawResources& resources, float time,
                       SceneFrame* out);
 
-// From now on every match records its deliveries for the replay.
-void AskForReplays();
+// From now on every match records its deliveries for the replay, with the
+// animator flags these poses react to.
+void AskForReplays(const gfx::PoseLibrary& poses);
 
 }  // namespace app

@@ -163,9 +163,8 @@ SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float
         out.ground = true;
         break;
       case MeshSpecKind::kFigure: {
-        gfx::FigureRole role = mesh.roleGiven ? mesh.role : RoleFromObjectNames(o);
-        gfx::FigureInput f = FigureFromObject(o, *r, role);
-        gfx::AppendFigure(f, res.figures, frame.items);
+        gfx::FigureInput f = FigureFromObject(o, *r, mesh.role, res.poses->flagNames);
+        gfx::AppendFigure(f, *res.poses, res.figures, frame.items);
         if (r->castShadows)
           frame.shadows.push_back({f.position, kFigureShadowRadius, kFigureShadowStrength});
         ++out.figures;

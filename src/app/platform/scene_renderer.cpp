@@ -3,11 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "app/platform/replay_frame.h"
 #include "app/platform/scene_frame.h"
 #include "app/platform/screen_shape.h"
 #include "app/platform/ui_frame.h"
+#include "app/window/pose_library.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
 
@@ -18,17 +21,25 @@ namespace {
 constexpr float kBackdrop[] = {0.05f, 0.09f, 0.16f};
 }  // namespace
 
-SceneRenderer::SceneRenderer() {
+SceneRenderer::SceneRenderer(std::string posesFile) : posesFile_(std::move(posesFile)) {
   onWarning = [](const std::string& w) { std::fprintf(stderr, "onewicket: %s\n", w.c_str()); };
 }
 
 SceneRenderer::~SceneRenderer() = default;
+
+std::string SceneRenderer::DefaultPosesFile() {
+  return std::string(OWC_ASSETS_DIR) + "/figures/poses.toml";
+}
 
 void SceneRenderer::Warn(const std::string& what) {
   if (warned_.insert(what).second && onWarning) onWarning(what);
 }
 
 bool SceneRenderer::Init(std::string* error, std::string* fontWarning) {
+  std::optional<gfx::PoseLibrary> poses = gfx::LoadPoseLibrary(posesFile_, error);
+  if (!poses) return false;
+  poses_ = std::move(*poses);
+  resources_.poses = &poses_;
   if (!renderer_.Init(error)) return false;
   if (!ui_.Init(error, fontWarning)) return false;
   for (size_t k = 0; k < resources_.shapes.size(); ++k)

@@ -21,11 +21,13 @@ namespace app {
 
 class SceneRenderer {
  public:
-  SceneRenderer();
+  // `posesFile`: how the figures move (the assets folder's figures/poses.toml).
+  explicit SceneRenderer(std::string posesFile = DefaultPosesFile());
   ~SceneRenderer();
+  static std::string DefaultPosesFile();
 
-  // Needs a current GL ES 3.0 context. `fontWarning` is set when DejaVu is
-  // missing and the built-in font stands in.
+  // Needs a current GL ES 3.0 context; false when the poses file is refused.
+  // `fontWarning` is set when DejaVu is missing and the built-in font stands in.
   bool Init(std::string* error, std::string* fontWarning);
 
   // Scene then interface, at width x height pixels (the engine's screen
@@ -37,6 +39,7 @@ class SceneRenderer {
   // Whether a frame has needed the stadium yet (it is made then).
   bool groundMade() const { return ground_.has_value(); }
   const DrawResources& resources() const { return resources_; }
+  const gfx::PoseLibrary& poses() const { return poses_; }
   // Draw the colliders too (a debugging view).
   void ShowColliders(bool on) { resources_.showColliders = on; }
   gfx::Renderer& renderer() { return renderer_; }
@@ -47,6 +50,8 @@ class SceneRenderer {
  private:
   void Warn(const std::string& what);
 
+  std::string posesFile_;
+  gfx::PoseLibrary poses_;
   gfx::Renderer renderer_;
   gfx::UiRenderer ui_;
   std::unique_ptr<TextureBank> textures_;

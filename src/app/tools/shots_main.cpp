@@ -113,7 +113,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "onewicket-shots: %s\n", error.c_str());
     return 1;
   }
-  app::AskForReplays();
+  app::AskForReplays(drawing.poses());
   bool replayTaken = false;
   Moment moments[] = {{"fielder-throw.png", ReturnInFlight},
                       {"umpire-six.png", SixSignalled},

@@ -1,5 +1,9 @@
 #include "app/window/demo.h"
 
+#include <optional>
+
+#include "app/window/pose_library.h"
+
 namespace gfx {
 
 using engine::Color;
@@ -58,6 +62,10 @@ std::unique_ptr<DemoScene> CreateDemoScene(std::string* error) {
   if (!scene->ui.Init(error, &scene->fontWarning)) return nullptr;
   scene->ground = CreateGroundAssets(scene->renderer);
   scene->figures = StandardFigureMeshes(scene->renderer);
+  std::optional<PoseLibrary> poses =
+      LoadPoseLibrary(std::string(OWC_ASSETS_DIR) + "/figures/poses.toml", error);
+  if (!poses) return nullptr;
+  scene->poses = std::move(*poses);
   return scene;
 }
 
@@ -125,7 +133,7 @@ Frame DemoFrame(const DemoScene& scene, float time) {
   frame.camera.fovYDegrees = 50;
   AppendGround(scene.ground, time, frame.items);
   for (const FigureInput& f : DemoFigures(time)) {
-    AppendFigure(f, scene.figures, frame.items);
+    AppendFigure(f, scene.poses, scene.figures, frame.items);
     frame.shadows.push_back({f.position, 0.55f, 0.45f});
   }
   std::vector<Vec3> path = DemoBallPath(time);

@@ -19,10 +19,12 @@ struct DemoScene {
   UiRenderer ui;
   GroundAssets ground;
   FigureMeshes figures;
+  PoseLibrary poses;        // the game's own poses file
   std::string fontWarning;  // set when DejaVu was missing
 };
 
-// Needs a current GL ES 3.0 context; nullptr with a reason on failure.
+// Needs a current GL ES 3.0 context and the assets folder's poses file;
+// nullptr with a reason on failure.
 std::unique_ptr<DemoScene> CreateDemoScene(std::string* error);
 
 // The ball's flight this frame: trail points oldest first, the ball last.

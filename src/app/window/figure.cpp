@@ -67,8 +67,9 @@ FigureMeshes StandardFigureMeshes(const Renderer& r) {
           r.Mesh(MeshKind::kCylinder)};
 }
 
-void AppendFigure(const FigureInput& in, const FigureMeshes& m, std::vector<DrawItem>& out) {
-  const Pose pose = PoseFor(in.role, in.state, in.stateTime, in.flags);
+void AppendFigure(const FigureInput& in, const PoseLibrary& poses, const FigureMeshes& m,
+                  std::vector<DrawItem>& out) {
+  const Pose pose = PoseFor(poses, in.role, in.state, in.stateTime, in.flags);
   const Skeleton s = SolveSkeleton(pose, HoldsBat(in.role));
   const Mat4 toWorld = Trs(in.position, in.rotation, {1, 1, 1});
   PartWriter w{toWorld, out};

@@ -1,5 +1,5 @@
 // Jointed procedural cricketers: a role, state and flags pick a pose from the
-// clip tables, the skeleton is solved, and each body part becomes a DrawItem
+// poses file's clips, the skeleton is solved, and each body part becomes a DrawItem
 // on a handful of shared meshes (so all figures batch into a few draw calls).
 #pragma once
 
@@ -36,6 +36,7 @@ struct FigureMeshes {
 FigureMeshes StandardFigureMeshes(const Renderer& renderer);
 
 // Appends the figure's body parts (about twenty items).
-void AppendFigure(const FigureInput& input, const FigureMeshes& meshes, std::vector<DrawItem>& out);
+void AppendFigure(const FigureInput& input, const PoseLibrary& poses, const FigureMeshes& meshes,
+                  std::vector<DrawItem>& out);
 
 }  // namespace gfx

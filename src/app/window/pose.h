@@ -1,9 +1,11 @@
 // Figure poses as a flat set of joint-angle channels (degrees unless noted),
 // animation clips as keyframe tables over those channels, and the lookup
-// from a figure's role, state name and animator flags to a clip.
+// from a figure's role, state name and animator flags to a clip. The clips
+// and the lookup are data: assets/figures/poses.toml, read by pose_library.h.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,10 @@
 namespace gfx {
 
 enum class FigureRole { kStriker, kNonStriker, kBowler, kFielder, kKeeper, kUmpire, kCount };
+
+// "Keeper" -> kKeeper; case does not matter. False for an unknown role.
+bool FigureRoleFromName(std::string_view name, FigureRole* role);
+std::string_view FigureRoleName(FigureRole role);
 
 enum Channel : int {
   kLift,        // metres the lowest point rises off the ground (jumps, dives)
@@ -51,6 +57,9 @@ enum Channel : int {
   kChannelCount
 };
 
+// The name a poses file gives the channel: kLHipFlex is "LHipFlex".
+std::string_view ChannelName(Channel channel);
+
 struct Pose {
   std::array<float, kChannelCount> v{};
   float operator[](Channel c) const { return v[c]; }
@@ -68,15 +77,35 @@ struct Key {
 };
 
 struct Clip {
-  std::string_view name;
+  std::string name;  // what diagnostics call it
   bool loop = false;
   float period = 0;                // loop length; the last key blends back to the first
   std::vector<ChannelValue> base;  // shared by every key unless a key overrides it
-  std::vector<Key> keys;
+  std::vector<Key> keys;           // at least one, in rising time
+};
+
+constexpr uint32_t RoleBit(FigureRole r) {
+  return 1u << int(r);
+}
+
+// A state or flag that plays a clip for some roles.
+struct PoseBinding {
+  uint32_t roles;  // RoleBit mask
+  bool isFlag;     // animator bool rather than a state name
+  std::string name;
+  int clip;  // index into PoseLibrary::clips
+};
+
+struct PoseLibrary {
+  Pose neutral;  // what a channel no clip sets holds
+  std::vector<Clip> clips;
+  std::array<int, size_t(FigureRole::kCount)> idle{};  // each role's clip for unknown states
+  std::vector<PoseBinding> bindings;                   // the first that matches wins
+  std::vector<std::string> flagNames;                  // the animator bools any binding reads
 };
 
 // Smoothly interpolated pose at `time`; loops wrap, one-shots hold the end.
-Pose EvaluateClip(const Clip& clip, float time);
+Pose EvaluateClip(const Clip& clip, const Pose& neutral, float time);
 
 struct PoseTrigger {
   FigureRole role;
@@ -84,14 +113,14 @@ struct PoseTrigger {
   std::string_view name;
 };
 
-// Pose for a figure: flags with their own clip win over the state; unknown
-// states fall back to the role's idle.
-Pose PoseFor(FigureRole role, std::string_view state, float stateTime,
+// Pose for a figure: the first binding that matches its role and one of its
+// flags or its state; otherwise the role's idle.
+Pose PoseFor(const PoseLibrary& poses, FigureRole role, std::string_view state, float stateTime,
              const std::vector<std::string>& flags);
 // Name of the clip PoseFor would play, for diagnostics.
-std::string_view ClipNameFor(FigureRole role, std::string_view state,
+std::string_view ClipNameFor(const PoseLibrary& poses, FigureRole role, std::string_view state,
                              const std::vector<std::string>& flags);
 // Every (role, state or flag) that selects a clip other than the role's idle.
-std::vector<PoseTrigger> KnownTriggers();
+std::vector<PoseTrigger> KnownTriggers(const PoseLibrary& poses);
 
 }  // namespace gfx

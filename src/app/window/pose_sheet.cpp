@@ -16,7 +16,7 @@ constexpr std::string_view kRoleNames[] = {"striker", "non-striker", "bowler",
 }  // namespace
 
 PoseSheet BuildPoseSheet(const DemoScene& scene, float time, int width, int height) {
-  const std::vector<PoseTrigger> triggers = KnownTriggers();
+  const std::vector<PoseTrigger> triggers = KnownTriggers(scene.poses);
   const int columns = 9;
   const int rows = int((triggers.size() + columns - 1) / columns);
   const float spacingX = 2.0f, spacingZ = 3.2f;
@@ -50,7 +50,7 @@ PoseSheet BuildPoseSheet(const DemoScene& scene, float time, int width, int heig
     in.kit.primary = t.role == FigureRole::kUmpire ? engine::Color{0.6f, 0.75f, 0.95f}
                                                    : engine::Color{0.15f, 0.3f, 0.7f};
     in.kit.secondary = {0.9f, 0.8f, 0.3f};
-    AppendFigure(in, scene.figures, f.items);
+    AppendFigure(in, scene.poses, scene.figures, f.items);
     f.shadows.push_back({in.position, 0.5f, 0.4f});
     engine::Vec2 px;
     if (ProjectToPixels(viewProj, in.position, width, height, &px)) {

@@ -1,5 +1,5 @@
 // A diagnostic frame that lines up one figure per known state or flag, each
-// labelled, so the clip tables can be checked by eye.
+// labelled, so the poses file can be checked by eye.
 #pragma once
 
 #include <vector>

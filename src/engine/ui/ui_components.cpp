@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/registry.h"
+#include "engine/ui/back_action.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
   registry.Register<Text>();
   registry.Register<Image>();
   registry.Register<Button>();
+  registry.Register<BackAction>();
   registry.Register<Slider>();
 }
 

@@ -5,7 +5,7 @@ namespace engine {
 
 class ComponentRegistry;
 
-// Canvas, RectTransform, Text, Image, Button and Slider.
+// Canvas, RectTransform, Text, Image, Button, BackAction and Slider.
 void RegisterUiComponents(ComponentRegistry& registry);
 
 }  // namespace engine
