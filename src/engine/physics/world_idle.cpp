@@ -1,6 +1,11 @@
 // Idle steps: between deliveries nothing in the match moves, and Bullet would still damp,
-// integrate and test every body for the sleep delay. A step that can change nothing is skipped,
-// and bodies that cannot move go to sleep as soon as they are still.
+// integrate and test every body for the sleep delay. Bodies that cannot move go to sleep as soon
+// as they are still, and a step that can change nothing runs only what Bullet's step would
+// still change: its broadphase.
+//
+// Still bodies sleep early with the shortcuts off too: Bullet keeps an awake still body's pose
+// passing through a quaternion every step, which need not give back the same bits, so sleeping
+// it early only when skipping would part the two ways a little on every turned ball.
 #include "engine/physics/world_impl.h"
 
 namespace engine::physics {
@@ -23,6 +28,22 @@ void World::Impl::SleepOrMarkAwake() {
       MarkMoved(*b);
     }
   }
+}
+
+void World::Impl::SkipIdleStep(float dt, bool first) {
+  if (first) {
+    // Bullet predicts every body's next pose each step, asleep or not; with no speed that
+    // depends on the pose alone, so once a quiet spell is enough.
+    const auto& bodies = world.nonStaticBodies();
+    for (int i = 0, n = bodies.size(); i < n; ++i) {
+      btRigidBody* r = bodies[i];
+      if (!r->isKinematicObject())
+        r->predictIntegratedTransform(dt, r->getInterpolationWorldTransform());
+    }
+  }
+  world.updateAabbs();
+  broadphase.calculateOverlappingPairs(&dispatcher);
+  ++skippedSteps;
 }
 
 void World::Impl::SettleKinematics() {

@@ -113,6 +113,11 @@ struct World::Impl {
   // MarkAwake, but first puts to sleep the dynamic bodies nothing can move: no speed, no spin,
   // no gravity, and awake through the last step at their pose, so their contacts are its own.
   void SleepOrMarkAwake();
+  // What Bullet's step still does to a world in which nothing can move: the broadphase
+  // rebalances its tree, hands on its staged proxies and drops stale pairs every step, and the
+  // pairs and contacts of later steps follow from that; sleeping bodies get a predicted pose.
+  // `first`: the first step of a quiet spell.
+  void SkipIdleStep(float dt, bool first);
   // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
   // last step, every kinematic body settled and touching no dynamic one (which it would wake).
   bool Idle() const { return moved.empty() && kinematicsAtRest; }
