@@ -20,6 +20,7 @@
 #include "engine/math.h"
 #include "engine/registry.h"
 #include "engine/render_types.h"
+#include "match/heading_turns.h"
 
 namespace engine {
 class GameObject;
@@ -324,6 +325,7 @@ class GameManager : public engine::Behaviour {
   std::vector<engine::CoroutineHandle> ballSequences_;
   bool inningsEndStarted_ = false;
   bool inningsBreakStarted_ = false;
+  HeadingTurns headingTurns_;
   // The keeper turns to the striker at ground level.
   void FaceStriker();
 };

@@ -62,6 +62,13 @@ inline btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+// A pair's touch after a step, before it is known whether the pair touched already.
+struct Touch {
+  uint64_t key;
+  float distance;
+  ContactBegin contact;
+};
+
 struct World::Impl {
   btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
@@ -89,6 +96,10 @@ struct World::Impl {
   // whole. After a step `movedInStep` holds the step's list, ascending.
   std::vector<BodyId> moved;
   std::vector<BodyId> movedInStep;
+  // Scratch lists kept from step to step: a step allocates nothing once they have grown.
+  std::vector<Touch> touchScratch;
+  std::vector<uint64_t> keyScratch;
+  std::vector<BodyId> insideScratch;
   // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
   bool idleShortcuts = true;
   int skippedSteps = 0;
