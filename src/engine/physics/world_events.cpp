@@ -89,8 +89,11 @@ void World::Impl::MarkAwake() {
   const auto& bodies = world.nonStaticBodies();
   for (int i = 0, n = bodies.size(); i < n; ++i) {
     const btRigidBody* r = bodies[i];
-    if (r->isKinematicObject() || !r->isActive()) continue;
-    if (auto* b = static_cast<Body*>(r->getUserPointer())) MarkMoved(*b);
+    auto* b = static_cast<Body*>(r->getUserPointer());
+    if (r->isKinematicObject() || !b) continue;
+    if (r->isActive()) MarkMoved(*b);
+    // Asleep through the step and not moved by hand: Bullet predicted its pose from where it is.
+    b->predicted = !b->moved;
   }
 }
 
