@@ -13,6 +13,7 @@
 //   match_fields.cpp    the scene configuration of the fields
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -326,6 +327,16 @@ class GameManager : public engine::Behaviour {
   bool inningsEndStarted_ = false;
   bool inningsBreakStarted_ = false;
   HeadingTurns headingTurns_;
+  // The HUD's overs and score as last written, with the figures they were made from: a frame
+  // with the same figures and the same text showing writes nothing.
+  struct ShownFigures {
+    int first = -1, second = -1;
+    std::string text;
+    bool Same(int a, int b, const std::string& showing) const {
+      return a == first && b == second && showing == text;
+    }
+  };
+  ShownFigures oversShown_, scoreShown_;
   // The keeper turns to the striker at ground level.
   void FaceStriker();
 };

@@ -13,8 +13,10 @@ void GameManager::Update() {
   if (MainMenu::practiceMode) return;
   if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
     BatControllerScript::instance->BattingAutomatic();
-  if (overToShow)
+  if (overToShow && !oversShown_.Same(overs, BallInOver, overToShow->text)) {
     overToShow->text = "Overs: " + std::to_string(overs) + "." + std::to_string(BallInOver);
+    oversShown_ = {overs, BallInOver, overToShow->text};
+  }
   totalRuns();
   const bool wicketFallen = Wickets >= 1;
   const bool oversUsedUp = overs == MainMenu::oversValueToCheck;

@@ -38,7 +38,9 @@ void GameManager::EachBallScoreUpdate() {
 
 void GameManager::totalRuns() {
   runs = 6 * sixes + 4 * fours + RunningScore + WideBallScore + NoBallScore;
-  SetText(ScoreToShow, std::to_string(runs) + " - " + std::to_string(Wickets));
+  if (!ScoreToShow || scoreShown_.Same(runs, Wickets, ScoreToShow->text)) return;
+  ScoreToShow->text = std::to_string(runs) + " - " + std::to_string(Wickets);
+  scoreShown_ = {runs, Wickets, ScoreToShow->text};
 }
 
 void GameManager::AddWideBall() {
