@@ -1,20 +1,23 @@
 #include "match/heading_turns.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace {
 
 // Bit for bit, so that a signed zero or any other rounding apart is a different turn.
+bool Same(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 bool Same(const engine::Quat& a, const engine::Quat& b) {
-  return std::memcmp(&a, &b, sizeof(engine::Quat)) == 0;
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
 }
 
 }  // namespace
 
 engine::Quat HeadingTurns::Turn(engine::Quat from, float heading) {
   for (const Entry& e : entries_) {
-    if (e.used && Same(e.from, from) && std::memcmp(&e.heading, &heading, sizeof heading) == 0)
-      return e.to;
+    if (e.used && Same(e.from, from) && Same(e.heading, heading)) return e.to;
   }
   engine::Vec3 tilt = from.EulerAngles();
   Entry& e = entries_[next_];
