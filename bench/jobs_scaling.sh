@@ -23,7 +23,7 @@ mix() {
   local jobs=$1 i=0
   for mode in 0 1 2 3 4 5; do for level in 0 1 2; do for role in bat bowl; do
     "$sim" --mode "$mode" --difficulty "$level" --role "$role" --seed 1 \
-      --matches $((2 * n)) --jobs "$jobs" --json >"$scratch/mix.$jobs.$i.json"
+      --matches $((4 * n)) --jobs "$jobs" --json >"$scratch/mix.$jobs.$i.json"
     i=$((i + 1))
   done; done; done
 }
