@@ -123,6 +123,14 @@ const AnimatorStateInfo* Animator::FindState(std::string_view name) const {
   return nullptr;
 }
 
+const AnimatorStateInfo* Animator::StateInfo(Layer& l) {
+  auto at = static_cast<size_t>(l.infoIndex);
+  if (l.infoIndex >= 0 && at < states.size() && states[at].name == l.state) return &states[at];
+  const AnimatorStateInfo* info = FindState(l.state);
+  l.infoIndex = info ? static_cast<int>(info - states.data()) : -1;
+  return info;
+}
+
 void Animator::Enter(std::string_view name, int layer, float time, float blend) {
   if (layer < 0) return;
   if (layer >= static_cast<int>(layers_.size())) layers_.resize(layer + 1);
@@ -151,7 +159,7 @@ void Animator::Update() {
   // Timed states hand over to their next state, possibly several in one long frame.
   if (!layers_.empty() && !states.empty()) {
     for (int hops = 0; hops < static_cast<int>(states.size()); ++hops) {
-      const AnimatorStateInfo* info = FindState(layers_[0].state);
+      const AnimatorStateInfo* info = StateInfo(layers_[0]);
       if (!info || info->length <= 0 || info->next.empty() || layers_[0].time < info->length) break;
       float left = layers_[0].time - info->length;
       Enter(info->next, 0, left, 0);

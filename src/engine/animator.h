@@ -114,8 +114,12 @@ class Animator : public Behaviour {
     std::string previous;
     float time = 0;
     float blend = 0;
+    // Where the state was last found in `states` (-1: not there), for Update's every frame.
+    int infoIndex = -1;
   };
   const Layer* FindLayer(int layer) const;
+  // The layer's state in `states`, or null: where it was found last time, if still there.
+  const AnimatorStateInfo* StateInfo(Layer& l);
   void Enter(std::string_view state, int layer, float time, float blend);
   void Record(AnimatorChange::Kind kind, std::string_view name, float value, int layer = 0);
   // The frame's transitions: the first set trigger that has one, and every bool turned on.

@@ -17,6 +17,7 @@
 // scoreboard's wording is in scoreboard_text.h.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -26,6 +27,7 @@
 #include "engine/render_types.h"
 #include "match/ball_in_play.h"
 #include "match/innings_close.h"
+#include "match/heading_turns.h"
 
 namespace engine {
 class GameObject;
@@ -327,6 +329,17 @@ class GameManager : public engine::Behaviour {
   // Starts the innings-end sequence, once per load of the scene.
   void StartInningsEnd();
 
+  HeadingTurns headingTurns_;
+  // The HUD's overs and score as last written, with the figures they were made from: a frame
+  // with the same figures and the same text showing writes nothing.
+  struct ShownFigures {
+    int first = -1, second = -1;
+    std::string text;
+    bool Same(int a, int b, const std::string& showing) const {
+      return a == first && b == second && showing == text;
+    }
+  };
+  ShownFigures oversShown_, scoreShown_;
   // The keeper turns to the striker at ground level.
   void FaceStriker();
 

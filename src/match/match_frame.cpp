@@ -12,7 +12,10 @@ void GameManager::Update() {
   if (MainMenu::practiceMode) return;
   if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
     BatControllerScript::instance->BattingAutomatic();
-  if (overToShow) overToShow->text = scoreboard::OversText(overs, BallInOver);
+  if (overToShow && !oversShown_.Same(overs, BallInOver, overToShow->text)) {
+    overToShow->text = scoreboard::OversText(overs, BallInOver);
+    oversShown_ = {overs, BallInOver, overToShow->text};
+  }
   totalRuns();
   const bool wicketFallen = Wickets >= 1;
   const bool oversUsedUp = overs == MainMenu::oversValueToCheck;

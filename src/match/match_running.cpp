@@ -44,9 +44,8 @@ constexpr int kShortSecondRun = 15, kLongSecondRun = 25;
 constexpr int kShortSecondRunChance[] = {30, 20, 10};
 
 // A turn about the vertical axis; the tilt about the other two stays.
-void SetHeading(engine::GameObject& o, float degrees) {
-  engine::Vec3 e = o.transform().eulerAngles();
-  o.transform().SetEulerAngles({e.x, degrees, e.z});
+void SetHeading(HeadingTurns& turns, engine::GameObject& o, float degrees) {
+  o.transform().SetRotation(turns.Turn(o.transform().rotation(), degrees));
 }
 
 void MoveAlongPitch(engine::GameObject& o, float dz) {
@@ -82,12 +81,12 @@ void GameManager::RunningStep() {
     for (engine::GameObject* b : secondBatsMan) {
       if (!b) continue;
       MoveAlongPitch(*b, dz);
-      SetHeading(*b, heading);
+      SetHeading(headingTurns_, *b, heading);
     }
   };
   auto turnNonStrikers = [&](float heading) {
     for (engine::GameObject* b : secondBatsMan)
-      if (b) SetHeading(*b, heading);
+      if (b) SetHeading(headingTurns_, *b, heading);
   };
   engine::GameObject& striker = *Playerdata;
   auto strikerZ = [&] { return striker.transform().position().z; };
@@ -122,10 +121,10 @@ void GameManager::RunningStep() {
     if (strikerZ() <= kRun.strikerBackMovesTo) {
       setStrikerRunning();
       MoveAlongPitch(striker, step);
-      SetHeading(striker, kHeadingBack);
+      SetHeading(headingTurns_, striker, kHeadingBack);
     }
     if (strikerZ() >= kRun.strikerBackEnds) setStrikerRunEnd();
-    if (strikerZ() > kRun.strikerBackTurns) SetHeading(striker, kHeadingOut);
+    if (strikerZ() > kRun.strikerBackTurns) SetHeading(headingTurns_, striker, kHeadingOut);
 
     if (nonStrikerZ() < kRun.secondRunBelow && doubleRun) {
       if (!doubleScoreOneTimeImplement && !RunOutByKeeper) {
@@ -142,10 +141,10 @@ void GameManager::RunningStep() {
     if (strikerZ() >= kRun.strikerOutMovesFrom) {
       setStrikerRunning();
       MoveAlongPitch(striker, -step);
-      SetHeading(striker, kHeadingOut);
+      SetHeading(headingTurns_, striker, kHeadingOut);
     }
     if (strikerZ() <= kRun.strikerOutEnds) setStrikerRunEnd();
-    if (strikerZ() < kRun.strikerOutTurns) SetHeading(striker, kHeadingBack);
+    if (strikerZ() < kRun.strikerOutTurns) SetHeading(headingTurns_, striker, kHeadingBack);
 
     if (nonStrikerZ() <= kRun.nonStrikerOutMovesTo) moveNonStrikers(step, kHeadingOut);
     if (nonStrikerZ() > kRun.nonStrikerOutTurns) turnNonStrikers(kHeadingBack);

@@ -36,7 +36,9 @@ void GameManager::EachBallScoreUpdate() {
 
 void GameManager::totalRuns() {
   runs = 6 * sixes + 4 * fours + RunningScore + WideBallScore + NoBallScore;
-  SetText(ScoreToShow, scoreboard::ScoreText(runs, Wickets));
+  if (!ScoreToShow || scoreShown_.Same(runs, Wickets, ScoreToShow->text)) return;
+  ScoreToShow->text = scoreboard::ScoreText(runs, Wickets);
+  scoreShown_ = {runs, Wickets, ScoreToShow->text};
 }
 
 void GameManager::AddWideBall() {

@@ -163,13 +163,14 @@ TEST(IdleSteps, AStillBallBesideAStillBatIsNotLeftAsleep) {
 }
 
 // A delivery after a wait: the ball rests, is bowled at the stumps while the bat swings past,
-// then all is put back and waits again, twice over.
+// then all is put back and waits again, twice over. The ball rests turned by `rest`.
 struct Delivery {
   World world;
   BodyId ball, bat;
+  Quat rest;
   std::vector<BodyId> bodies;
 
-  explicit Delivery(bool shortcuts) {
+  Delivery(bool shortcuts, Quat restingBall) : rest(restingBall) {
     world.SetIdleShortcuts(shortcuts);
     bodies.push_back(world.Create(Ground()));
     for (float x : {-0.11f, 0.0f, 0.11f}) bodies.push_back(world.Create(Stump({x, 0, 10})));
@@ -178,6 +179,7 @@ struct Delivery {
     bat = world.Create(batDesc);
     bodies.push_back(bat);
     ball = world.Create(Ball({0, 2, 0}, /*gravity=*/false));
+    world.SetPose(ball, {0, 2, 0}, rest);
     bodies.push_back(ball);
     bodies.push_back(world.Create(Trigger(Shape::Box({30, 5, 30}), {0, 0, 0})));
   }
@@ -189,6 +191,8 @@ struct Delivery {
       for (int i = 0; i < Seconds(3); ++i) Step(each);
       world.SetGravityEnabled(ball, true);
       world.SetVelocity(ball, {0.01f * round, -1.8f, 24});
+      // Spun, so that the bounce's friction turns the ball's pose into its path.
+      world.SetAngularVelocity(ball, {25, 4, -10});
       for (int i = 0; i < Seconds(4); ++i) {
         if (i < 30) world.SetPose(bat, {0.6f - 0.01f * i, 0.4f, 8}, Quat::Euler(0, 3.0f * i, 0));
         Step(each);
@@ -196,7 +200,7 @@ struct Delivery {
       world.SetGravityEnabled(ball, false);
       world.SetVelocity(ball, {});
       world.SetAngularVelocity(ball, {});
-      world.SetPose(ball, {0, 2, 0}, Quat::Identity());
+      world.SetPose(ball, {0, 2, 0}, rest);
       for (size_t s = 1; s <= 3; ++s) {
         world.SetGravityEnabled(bodies[s], false);
         world.SetVelocity(bodies[s], {});
@@ -248,10 +252,15 @@ std::string FirstDifference(const std::vector<std::vector<float>>& a,
   return a.size() == b.size() ? "" : "different lengths";
 }
 
-TEST(IdleShortcuts, GiveTheSameWorldBitForBitAsSteppingEverything) {
+// A still body that Bullet keeps awake has its pose run through a quaternion each step, which
+// need not give back the same bits: a ball turned as after a flight shows whether sleeping it
+// early differs from Bullet's own sleep.
+class IdleShortcuts : public testing::TestWithParam<Quat> {};
+
+TEST_P(IdleShortcuts, GiveTheSameWorldBitForBitAsSteppingEverything) {
   std::vector<std::vector<float>> full, quick;
-  Delivery(false).Play([&](const Delivery& d) { full.push_back(Snapshot(d)); });
-  Delivery shortcut(true);
+  Delivery(false, GetParam()).Play([&](const Delivery& d) { full.push_back(Snapshot(d)); });
+  Delivery shortcut(true, GetParam());
   int struckStumps = 0;
   shortcut.Play([&](const Delivery& d) {
     quick.push_back(Snapshot(d));
@@ -262,6 +271,12 @@ TEST(IdleShortcuts, GiveTheSameWorldBitForBitAsSteppingEverything) {
   EXPECT_GT(struckStumps, 0) << "the ball should knock the stumps";
   EXPECT_GT(shortcut.world.SkippedSteps(), Seconds(3)) << "the waits should be skipped";
 }
+
+INSTANTIATE_TEST_SUITE_P(RestingBall, IdleShortcuts,
+                         testing::Values(Quat::Identity(), Quat::Euler(17, 33, 71),
+                                         Quat::Euler(-58, 140, 9), Quat::Euler(3, -97, 250),
+                                         Quat::Euler(81, 12, 200), Quat::Euler(44, 301, 123),
+                                         Quat::Euler(-20, 77, -140), Quat::Euler(65, 190, 35)));
 
 }  // namespace
 }  // namespace physics_test

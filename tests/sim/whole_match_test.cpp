@@ -1,10 +1,12 @@
 // Whole matches from the menu to the result, one over an innings, in every
 // mode, both roles where the mode has both, at every level.
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "app/sim/match_driver.h"
 #include "app/sim/report.h"
+#include "app/sim/scene_tuning.h"
 #include "engine/physics_components.h"
 #include "match_checks.h"
 #include "sim_fixture.h"
@@ -93,24 +95,46 @@ TEST(WholeMatchReplay, TheSameSeedGivesTheSameReport) {
   }
 }
 
-// Skipping idle physics steps and sleeping still bodies at once must not change a ball.
+// Skipping idle physics steps must not change a ball, whatever the scene's values: a
+// rounding apart anywhere shows in some shot's distance once the ball flies differently.
+std::string ReportWithShortcuts(const sim::SimOptions& o, uint64_t seed, bool on, int& skipped) {
+  sim::FrameProbe probe;
+  probe.before = [on](engine::Runtime& rt) { rt.physics().world().SetIdleShortcuts(on); };
+  sim::MatchRecord m = sim::PlayMatch(
+      o, seed,
+      [&](engine::Runtime& rt) {
+        skipped = rt.physics().world().SkippedSteps();
+        return false;
+      },
+      probe);
+  return sim::ReportJson(o, {m});
+}
+
 TEST(WholeMatchReplay, IdlePhysicsShortcutsChangeNothing) {
-  for (Situation s : {Situation{5, true, 1}, Situation{5, false, 2}, Situation{0, true, 1},
-                      Situation{3, true, 0}, Situation{4, false, 2}}) {
-    sim::SimOptions o = OptionsFor(s);
-    uint64_t seed = SeedFor(s);
-    int skipped = 0;
-    std::string quick = sim::ReportJson(o, {sim::PlayMatch(o, seed, [&](engine::Runtime& rt) {
-                                          skipped = rt.physics().world().SkippedSteps();
-                                          return false;
-                                        })});
-    std::string full = sim::ReportJson(o, {sim::PlayMatch(o, seed, [](engine::Runtime& rt) {
-                                         rt.physics().world().SetIdleShortcuts(false);
-                                         return false;
-                                       })});
-    EXPECT_EQ(FirstDifference(quick, full), "") << "mode " << s.mode;
-    EXPECT_GT(skipped, 0) << "mode " << s.mode << ": the waits should skip their steps";
-  }
+  // The ball's air drag moves every flight a little, and with it every later rounding.
+  for (std::string change : {"", "Ball/RigidBody.drag=0.134", "Ball/RigidBody.drag=0.117"})
+    for (Situation s : {Situation{5, true, 1}, Situation{5, false, 2}, Situation{0, true, 1},
+                        Situation{3, true, 0}, Situation{4, false, 2}}) {
+      sim::SimOptions o = OptionsFor(s);
+      std::map<std::string, std::string> texts;
+      if (!change.empty()) {
+        sim::SceneSetting setting;
+        ASSERT_EQ(sim::ParseSetting(change, setting), "");
+        sim::TunedScenes tuned = sim::TuneScenes({setting}, o.assetsDir);
+        ASSERT_EQ(tuned.error, "");
+        texts = std::move(tuned.texts);
+      }
+      sim::SceneFileCopies files(texts);
+      ASSERT_EQ(files.error(), "");
+      o.sceneFiles = files.files();
+      uint64_t seed = SeedFor(s);
+      int skipped = 0, skippedOff = 0;
+      std::string quick = ReportWithShortcuts(o, seed, true, skipped);
+      std::string full = ReportWithShortcuts(o, seed, false, skippedOff);
+      EXPECT_EQ(FirstDifference(quick, full), "") << testing::PrintToString(s) << " " << change;
+      EXPECT_GT(skipped, 0) << testing::PrintToString(s) << ": the waits should skip their steps";
+      EXPECT_EQ(skippedOff, 0) << testing::PrintToString(s);
+    }
 }
 
 }  // namespace

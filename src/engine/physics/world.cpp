@@ -296,17 +296,13 @@ void World::Step(float dt) {
   if (dt <= 0) return;
   if (w.idleShortcuts && !w.restless) {
     // Nothing was woken, moved, made or destroyed since a step found the world idle.
-    ++w.skippedSteps;
+    w.SkipIdleStep(dt, false);
     return;
   }
-  if (w.idleShortcuts) {
-    w.SleepOrMarkAwake();
-  } else {
-    w.MarkAwake();
-  }
+  w.SleepOrMarkAwake();
   if (w.idleShortcuts && w.Idle()) {
     w.restless = false;
-    ++w.skippedSteps;
+    w.SkipIdleStep(dt, true);
     return;
   }
   // Bullet's sleep delay is one value for the whole process.

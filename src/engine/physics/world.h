@@ -79,8 +79,10 @@ class World {
   // it, and every body moved by hand since the step before. Any other body is where it was.
   const std::vector<BodyId>& MovedInLastStep() const;
 
-  // On (the default), a step that can change nothing is skipped and bodies that cannot move
-  // sleep at once; the results are the same as Bullet stepping everything, which off restores.
+  // On (the default), a step that can change nothing is skipped: only its broadphase runs, as
+  // in Bullet's step. The results are the same bit for bit as Bullet stepping everything, which
+  // off restores. Either way a body that cannot move (still, no gravity, no force) sleeps as
+  // soon as a step has run with it at rest, rather than after the sleep delay.
   void SetIdleShortcuts(bool on);
   // Steps skipped as idle since the world was made.
   int SkippedSteps() const;

@@ -12,12 +12,6 @@ namespace {
 // beyond contact, so a bare "has points" would report approaches that never met.
 constexpr float kTouchDistance = 0.002f;
 
-struct Touch {
-  uint64_t key;
-  float distance;
-  ContactBegin contact;
-};
-
 const Body* Owner(const btCollisionObject* object) {
   return static_cast<const Body*>(object->getUserPointer());
 }
@@ -25,9 +19,8 @@ const Body* Owner(const btCollisionObject* object) {
 }  // namespace
 
 void World::Impl::DetectContacts() {
-  // Scratch lists kept from step to step: a step allocates nothing once they have grown.
-  thread_local std::vector<Touch> now;
-  thread_local std::vector<uint64_t> keys;
+  std::vector<Touch>& now = touchScratch;
+  std::vector<uint64_t>& keys = keyScratch;
   now.clear();
   keys.clear();
   for (int i = 0, n = dispatcher.getNumManifolds(); i < n; ++i) {
@@ -78,7 +71,7 @@ bool CentreInside(const Body& trigger, const Body& body) {
 }
 
 std::vector<BodyId> World::Impl::UpdateInside(Body& trigger) {
-  thread_local std::vector<BodyId> now;
+  std::vector<BodyId>& now = insideScratch;
   now.clear();
   for (BodyId id : live) {
     const Body& b = *Find(id);
@@ -96,8 +89,11 @@ void World::Impl::MarkAwake() {
   const auto& bodies = world.nonStaticBodies();
   for (int i = 0, n = bodies.size(); i < n; ++i) {
     const btRigidBody* r = bodies[i];
-    if (r->isKinematicObject() || !r->isActive()) continue;
-    if (auto* b = static_cast<Body*>(r->getUserPointer())) MarkMoved(*b);
+    auto* b = static_cast<Body*>(r->getUserPointer());
+    if (r->isKinematicObject() || !b) continue;
+    if (r->isActive()) MarkMoved(*b);
+    // Asleep through the step and not moved by hand: Bullet predicted its pose from where it is.
+    b->predicted = !b->moved;
   }
 }
 

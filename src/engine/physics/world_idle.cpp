@@ -1,6 +1,13 @@
 // Idle steps: between deliveries nothing in the match moves, and Bullet would still damp,
-// integrate and test every body for the sleep delay. A step that can change nothing is skipped,
-// and bodies that cannot move go to sleep as soon as they are still.
+// integrate and test every body for the sleep delay. Bodies that cannot move go to sleep as soon
+// as they are still, and a step that can change nothing runs only what Bullet's step would
+// still change: its broadphase.
+//
+// Still bodies sleep early with the shortcuts off too: Bullet keeps an awake still body's pose
+// passing through a quaternion every step, which need not give back the same bits, so sleeping
+// it early only when skipping would part the two ways a little on every turned ball.
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include "engine/physics/world_impl.h"
 
 namespace engine::physics {
@@ -22,6 +29,54 @@ void World::Impl::SleepOrMarkAwake() {
     } else {
       MarkMoved(*b);
     }
+  }
+}
+
+void World::Impl::SkipIdleStep(float dt, bool first) {
+  if (first) {
+    // Bullet predicts every body's next pose each step, asleep or not; with no speed that
+    // depends on the pose alone, so once a quiet spell is enough.
+    const auto& bodies = world.nonStaticBodies();
+    for (int i = 0, n = bodies.size(); i < n; ++i) {
+      btRigidBody* r = bodies[i];
+      auto* b = static_cast<Body*>(r->getUserPointer());
+      if (r->isKinematicObject() || !b || b->predicted) continue;
+      r->predictIntegratedTransform(dt, r->getInterpolationWorldTransform());
+      b->predicted = true;
+    }
+  }
+  RefreshAwakeBoxes();
+  broadphase.calculateOverlappingPairs(&dispatcher);
+  ++skippedSteps;
+}
+
+void World::Impl::RefreshAwakeBoxes() {
+  btCollisionObjectArray& objects = world.getCollisionObjectArray();
+  for (int i = 0, n = objects.size(); i < n; ++i) {
+    btCollisionObject* o = objects[i];
+    if (!o->isActive()) continue;
+    auto* b = static_cast<Body*>(o->getUserPointer());
+    auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+    if (!b || !b->settled || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+      world.updateSingleAabb(o);
+      continue;
+    }
+    // btDbvtBroadphase::setAabb for a box inside its leaf's: counted, and the proxy moved to
+    // the head of the current stage's list, so it stays in the moving set.
+    ++broadphase.m_updates_call;
+    btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
+    if (proxy->links[0]) {
+      proxy->links[0]->links[1] = proxy->links[1];
+    } else {
+      from = proxy->links[1];
+    }
+    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+    btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+    proxy->links[0] = nullptr;
+    proxy->links[1] = to;
+    if (to) to->links[0] = proxy;
+    to = proxy;
+    proxy->stage = broadphase.m_stageCurrent;
   }
 }
 

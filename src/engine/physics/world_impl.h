@@ -34,6 +34,9 @@ struct Body {
   // Kinematic bodies: the last step ran with the body where it already was, so its velocity is
   // the one another step from the same pose would give.
   bool settled = false;
+  // Dynamic bodies: the predicted pose Bullet keeps is the one it would predict from here, as a
+  // step with the body asleep leaves it.
+  bool predicted = false;
 };
 
 // Bullet's predictive contacts stop fast bodies before they touch anything, without bounce and
@@ -62,6 +65,13 @@ inline btDefaultCollisionConstructionInfo SmallPools() {
   return info;
 }
 
+// A pair's touch after a step, before it is known whether the pair touched already.
+struct Touch {
+  uint64_t key;
+  float distance;
+  ContactBegin contact;
+};
+
 struct World::Impl {
   btDefaultCollisionConfiguration config{SmallPools()};
   btCollisionDispatcher dispatcher{&config};
@@ -89,6 +99,10 @@ struct World::Impl {
   // whole. After a step `movedInStep` holds the step's list, ascending.
   std::vector<BodyId> moved;
   std::vector<BodyId> movedInStep;
+  // Scratch lists kept from step to step: a step allocates nothing once they have grown.
+  std::vector<Touch> touchScratch;
+  std::vector<uint64_t> keyScratch;
+  std::vector<BodyId> insideScratch;
   // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
   bool idleShortcuts = true;
   int skippedSteps = 0;
@@ -105,14 +119,24 @@ struct World::Impl {
   void FreeSlot(BodyId id);
   void MarkMoved(Body& b) {
     restless = true;
+    b.predicted = false;
     if (b.moved) return;
     b.moved = true;
     moved.push_back(b.id);
   }
+  // After a step: marks the bodies awake as moved; the others' predicted poses are Bullet's.
   void MarkAwake();
   // MarkAwake, but first puts to sleep the dynamic bodies nothing can move: no speed, no spin,
   // no gravity, and awake through the last step at their pose, so their contacts are its own.
   void SleepOrMarkAwake();
+  // What Bullet's step still does to a world in which nothing can move: the broadphase
+  // rebalances its tree, hands on its staged proxies and drops stale pairs every step, and the
+  // pairs and contacts of later steps follow from that; sleeping bodies get a predicted pose.
+  // `first`: the first step of a quiet spell.
+  void SkipIdleStep(float dt, bool first);
+  // The awake bodies' boxes refreshed, as Bullet's step begins; a settled kinematic body's box
+  // is the one it has, and refreshing it only moves its proxy to the broadphase's current stage.
+  void RefreshAwakeBoxes();
   // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
   // last step, every kinematic body settled and touching no dynamic one (which it would wake).
   bool Idle() const { return moved.empty() && kinematicsAtRest; }
