@@ -47,9 +47,10 @@ SPACE = {
     "Ground/Collider.friction": (0.3, 1.0, False),
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
-    # Scales of the scene's own field about the striker: 1 leaves it where it stands.
-    "ring": (0.7, 1.6, False),
-    "deep": (1.0, 1.8, False),
+    # Scales of the scene's own field about the striker: 1 leaves it where it stands; a
+    # fielder never goes nearer the rope than ROPE_GAP.
+    "ring": (0.5, 1.6, False),
+    "deep": (0.6, 1.8, False),
 }
 
 
