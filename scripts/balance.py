@@ -381,15 +381,22 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=6, help="simulators at once")
     ap.add_argument("--no-shots", action="store_true", help="leave out the fixed-shot runs")
+    ap.add_argument("--modes", type=int, nargs="+", choices=list(MODES),
+                    help="only these modes (all by default)")
+    ap.add_argument("--levels", type=int, nargs="+", choices=[0, 1, 2],
+                    help="only these levels (all by default)")
     ap.add_argument("--set", action="append", default=[], help="a scene value, as the simulator")
     ap.add_argument("--tuning", action="append", default=[], help="a tuning file")
     ap.add_argument("--assets", help="another assets folder, as the simulator")
     ap.add_argument("--json", help="write the report as JSON here")
     ap.add_argument("--svg", help="write the charts here")
     a = ap.parse_args()
+    if a.modes and not a.no_shots and SHOT_MODE not in a.modes:
+        a.modes.append(SHOT_MODE)  # the fixed shots are weighed against the varied chase
     try:
         report = balance(a.sim, a.overs, a.matches, a.bot_skill, a.seed,
-                         scene_flags(a.set, a.tuning, a.assets), a.jobs, shots=not a.no_shots)
+                         scene_flags(a.set, a.tuning, a.assets), a.jobs, shots=not a.no_shots,
+                         modes=a.modes, levels=a.levels)
     except SimFailed as e:
         print(f"balance: {e}", file=sys.stderr)
         return 2

@@ -40,16 +40,17 @@ SPACE = {
     "Ball/RigidBody.drag": (0.0, 0.4, False),
     # A fielder sprints at 7 m/s or so; much slower would be walking to the ball.
     "Ball/BallControllerScript.FielderRunSpeed": (3.5, 7.0, False),
-    # The window draws its rope at 65 m (src/app/window/ground.h): the boundary stays there
-    # until the window takes the radius from the scene.
-    "Boundry/Collider.radius": (65.0, 65.0, False),
+    # The window draws the rope where the scene's boundary is; beyond 73 m the advertising
+    # boards would reach the stands.
+    "Boundry/Collider.radius": (63.0, 72.0, False),
     "Ground/Collider.bounciness": (0.2, 0.5, False),
     "Ground/Collider.friction": (0.3, 1.0, False),
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
-    # Scales of the scene's own field about the striker: 1 leaves it where it stands.
-    "ring": (0.7, 1.25, False),
-    "deep": (1.1, 1.8, False),
+    # Scales of the scene's own field about the striker: 1 leaves it where it stands; a
+    # fielder never goes nearer the rope than ROPE_GAP.
+    "ring": (0.5, 1.6, False),
+    "deep": (0.6, 1.8, False),
 }
 
 

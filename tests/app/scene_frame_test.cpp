@@ -316,6 +316,67 @@ scale = [100, 1, 100]
   EXPECT_NEAR(gfx::TransformVector(field.model, {1, 0, 0}).Length(), 1, 1e-5f);
 }
 
+TEST_F(SceneFrameTest, RopeLiesOnTheScenesBoundary) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Ground"
+  [object.MeshRenderer]
+  mesh = "ground"
+[[object]]
+name = "Boundary"
+tag = "Boundry"
+  [object.Collider]
+  shape = "cylinder"
+  radius = 71
+  height = 300
+  isTrigger = true
+)"));
+  const struct {
+    const char* what;
+    Vec3 boundaryAt, boundaryScale, groundAt;
+    float groundYaw;
+    engine::Vec2 centre;
+    float radius;
+  } cases[] = {
+      {"about the pitch", {0, 0, 10}, {1, 1, 1}, {}, 0, {0, 10}, 71},
+      {"scaled as the physics scales it", {2, 0, 10}, {1.5f, 1, 0.5f}, {}, 0, {2, 10}, 106.5f},
+      {"ground moved", {0, 0, 10}, {1, 1, 1}, {0, 0, 4}, 0, {0, 6}, 71},
+      {"ground turned", {3, 0, 0}, {1, 1, 1}, {}, 90, {0, 3}, 71},
+  };
+  engine::Transform& boundary = Object("Boundary").transform();
+  engine::Transform& ground = Object("Ground").transform();
+  for (const auto& c : cases) {
+    boundary.SetPosition(c.boundaryAt);
+    boundary.SetLocalScale(c.boundaryScale);
+    ground.SetPosition(c.groundAt);
+    ground.SetRotation(engine::Quat::AngleAxis(c.groundYaw, Vec3::Up()));
+    gfx::GroundOptions o;
+    PlaceRope(rt.scene(), ground, o);
+    EXPECT_NEAR(o.ropeCentre.x, c.centre.x, 1e-4f) << c.what;
+    EXPECT_NEAR(o.ropeCentre.y, c.centre.y, 1e-4f) << c.what;
+    EXPECT_NEAR(o.ropeRadius, c.radius, 1e-4f) << c.what;
+  }
+
+  // Drawn there: the rope's ring and the boards a little beyond it.
+  boundary.SetPosition({0, 0, 10});
+  boundary.SetLocalScale({1, 1, 1});
+  ground.SetPosition({});
+  ground.SetRotation(engine::Quat::Identity());
+  SceneFrame f = Build();
+  const auto& g = fake.resources.Ground();
+  auto rope = std::ranges::find_if(f.frame.items, [&](const auto& d) { return d.mesh == g.rope; });
+  ASSERT_NE(rope, f.frame.items.end());
+  Vec3 onRing = rope->model.TransformPoint({gfx::ground::kBoundaryRadius, 0, 0});
+  EXPECT_NEAR(onRing.x, 71, 1e-3f);
+  EXPECT_NEAR(onRing.z, 10, 1e-3f);
+
+  // Without a boundary volume the rope stays at its default.
+  Object("Boundary").SetActive(false);
+  gfx::GroundOptions o;
+  PlaceRope(rt.scene(), ground, o);
+  EXPECT_EQ(o.ropeRadius, gfx::ground::kBoundaryRadius);
+}
+
 TEST_F(SceneFrameTest, SceneStumpsReplaceTheGroundsAtTheirEnd) {
   ASSERT_TRUE(LoadText(R"(
 [[object]]

@@ -27,13 +27,18 @@ inline engine::Coroutine FallbackReset(GameManager* gm, float seconds) {
 enum class Kind { Legal, NoBall, FreeHit };
 
 // A hard drive along the ground from the striker through the gap between mid-on
-// and midwicket, which reaches the rope.
-inline constexpr engine::Vec3 kDriveThroughTheGap{21.5f, 0, -27.6f};
+// and midwicket, which runs on over the rope.
+inline constexpr engine::Vec3 kDriveThroughTheGap{23.5f, 0, -34.8f};
 
-// Beyond the boundary rope, which is a circle about the middle of the ground.
-inline bool OutsideTheRope(engine::Vec3 p) {
-  return std::hypot(p.x, p.z - 10) > 65;
+// Beyond a boundary rope of `radius`, which is a circle about the middle of the ground.
+inline bool OutsideTheRope(engine::Vec3 p, float radius) {
+  return std::hypot(p.x, p.z - 10) > radius;
 }
+
+// Where the rule tests put a fielder, whatever the scene's field: cover and mid-off in a
+// ring 40 m out, where a hard drive or a lob from the striker reaches them in a second or two.
+inline constexpr engine::Vec3 kCoverInTheRing{-37.4f, 0, -2.4f};
+inline constexpr engine::Vec3 kMidOffInTheRing{-7.0f, 0, -23.5f};
 
 inline const char* KindName(Kind k) {
   return k == Kind::Legal ? "legal" : k == Kind::NoBall ? "no-ball" : "free hit";
@@ -92,6 +97,19 @@ class BallScene : public match_test::CricketScene {
     ball->rb->SetPosition(at);
     ball->rb->SetVelocity(velocity);
     ball->rb->SetUseGravity(gravity);
+  }
+
+  // Moves a fielder for this ball; the reset puts him back in the scene's field.
+  void Stand(const char* fielder, Vec3 at) { Obj(fielder).transform().SetPosition(at); }
+
+  // The longest a fielded ball can take to come back: the farthest fielder runs in to the
+  // striker, winds up and throws.
+  float FieldingTime() {
+    const Vec3 striker = gm->Playerdata->transform().position();
+    float far = 0;
+    for (const engine::GameObject* f : rt.scene().FindGameObjectsWithTag("Fielder"))
+      far = std::max(far, engine::Distance(f->transform().position(), striker));
+    return far / ball->FielderRunSpeed + 2.3f + 2;
   }
 
   bool BallEnded() const { return !GameManager::isBatPannelSwiped; }

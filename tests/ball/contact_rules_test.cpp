@@ -141,7 +141,8 @@ TEST_F(ContactRules, OnlyAPitchedUnhitLegalDeliveryIsWide) {
     EXPECT_EQ(GameManager::WideBall, c.wide);
     EXPECT_EQ(gm->WideBallScore, c.wide ? 1 : 0);
     EXPECT_EQ(gm->BallInOver, ballsInOver - (c.wide ? 1 : 0)) << "a wide is bowled again";
-    ExpectEndsWithin(gm->nextBallduration + 1);
+    // The ball sent out square is fielded and returned first.
+    ExpectEndsWithin(gm->nextBallduration + (c.hitAfterPitching ? FieldingTime() : 1));
   }
 }
 
@@ -180,9 +181,10 @@ TEST_F(ContactRules, OnlyTheFirstExitOverTheRopeScores) {
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, kDriveThroughTheGap);
   ASSERT_TRUE(RunUntil([] { return BallControllerScript::boundryHitCheck != 0; }, 6));
   // It comes back in off the crowd and goes out again, in the air this time.
-  Launch({0, 1, -50}, {0, 10, -20});
-  RunUntil([&] { return ball->transform().position().z < -60; }, 2);
-  ASSERT_LT(ball->transform().position().z, -60);
+  const float rope = Obj("Boundry").GetComponent<engine::Collider>()->radius;
+  Launch({0, 1, 10 - rope + 10}, {0, 10, -20});
+  RunUntil([&] { return OutsideTheRope(ball->transform().position(), rope); }, 2);
+  ASSERT_TRUE(OutsideTheRope(ball->transform().position(), rope));
   EXPECT_EQ(gm->fours, 1);
   EXPECT_EQ(gm->sixes, 0);
   EXPECT_EQ(BallControllerScript::boundryHitCheck, 1);
@@ -194,8 +196,9 @@ TEST_F(ContactRules, ADeadBallScoresNoBoundary) {
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, kDriveThroughTheGap + Vec3{0, 10, 0});
   // A wicket falls on the ball before it reaches the rope.
   GameManager::oneTimeWicketTaken = true;
-  RunUntil([&] { return OutsideTheRope(ball->transform().position()); }, 4);
-  ASSERT_TRUE(OutsideTheRope(ball->transform().position())) << "the ball left the field";
+  const float rope = Obj("Boundry").GetComponent<engine::Collider>()->radius;
+  RunUntil([&] { return OutsideTheRope(ball->transform().position(), rope); }, 4);
+  ASSERT_TRUE(OutsideTheRope(ball->transform().position(), rope)) << "the ball left the field";
   EXPECT_EQ(gm->sixes + gm->fours, 0);
   EXPECT_EQ(BallControllerScript::boundryHitCheck, 0);
   // The fallback reset still ends it.

@@ -47,6 +47,7 @@ TEST_F(Fielding, GroundBallIsPickedUpThrownAndTakenWithTheRunsMade) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   gm->BallInOver = 1;
   // Along the ground towards cover; the batsmen set off at once.
+  Stand("FielderCover", kCoverInTheRing);
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {-30.3f, 0, -17.5f});
   rt.RunFrames(1);
   ASSERT_TRUE(Shown("RunBtn"));
@@ -103,6 +104,7 @@ TEST_F(Fielding, BallReachingAFielderInTheAirIsCaughtOnlyOnALegalBall) {
     SCOPED_TRACE(KindName(kind));
     ASSERT_NO_FATAL_FAILURE(StartMatch());
     // A lob towards mid-off that comes down short of him as he runs in.
+    Stand("FielderMidOff", kMidOffInTheRing);
     const Vec3 from{-0.3f, 1, 19};
     Vec3 towards = Position("FielderMidOff") - from;
     towards.y = 0;
@@ -162,6 +164,8 @@ TEST_F(Fielding, GroundTouchesCountFarFromTheStrikerAndStopAtEleven) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NO_FATAL_FAILURE(StartMatch());
+    // Within reach before the fallback reset ends the ball.
+    Stand("FielderMidOff", kMidOffInTheRing);
     Strike(Kind::Legal, c.at, {});
     rt.RunSeconds(0.5f);
     EXPECT_EQ(ball->groundBounce, c.groundBounce);
@@ -194,6 +198,7 @@ TEST_F(Fielding, BoundaryStopsTheChaseAndTheFieldersStand) {
 TEST_F(Fielding, ThrowThatNeverReachesTheKeeperEndsByTheFallback) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   const double bowledAt = rt.time().time;
+  Stand("FielderCover", kCoverInTheRing);
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {-30.3f, 0, -17.5f});
   ASSERT_TRUE(RunUntil([&] { return ball->BallCollect; }, 3));
   ASSERT_TRUE(RunUntil([&] { return ball->ballMesh->enabled; }, 3));
@@ -209,6 +214,7 @@ TEST_F(Fielding, ThrowThatNeverReachesTheKeeperEndsByTheFallback) {
 // The ball put back while a fielder winds up is not thrown into the next delivery.
 TEST_F(Fielding, ResetDuringTheThrowLeavesTheBallInPlace) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
+  Stand("FielderCover", kCoverInTheRing);
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {-30.3f, 0, -17.5f});
   ASSERT_TRUE(RunUntil([&] { return ball->BallCollect; }, 3));
   gm->OnReset();

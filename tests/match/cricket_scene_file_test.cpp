@@ -81,7 +81,8 @@ TEST_F(CricketSceneFile, PlayersStandWhereTheRulesExpectThem) {
   for (engine::GameObject* f : fielders) {
     EXPECT_NE(f->GetComponent<engine::Animator>(), nullptr) << f->name();
     const engine::Vec3 p = f->transform().position();
-    EXPECT_LT(std::hypot(p.x, p.z - 10), 60) << f->name() << " inside the rope";
+    EXPECT_LT(std::hypot(p.x, p.z - 10), ColliderOf("Boundry").radius - 5)
+        << f->name() << " inside the rope";
   }
   EXPECT_GT(Position("Keeper").z, 25);
   EXPECT_NE(Obj("Keeper").GetComponent<engine::Animator>()->FindState("catch"), nullptr);
@@ -150,7 +151,9 @@ TEST_F(CricketSceneFile, ComputersPitchPointsAreOnTheLineAndLength) {
   const auto& boundary = ColliderOf("Boundry");
   EXPECT_TRUE(boundary.isTrigger);
   EXPECT_EQ(boundary.shape, "cylinder");
-  EXPECT_NEAR(boundary.radius, 65, 5);
+  // A ground of 130 to 150 m across, its rope short of the stands at 76 m.
+  EXPECT_GE(boundary.radius, 65);
+  EXPECT_LE(boundary.radius, 75);
   EXPECT_EQ(Obj("Ground").tag(), "Ground");
   EXPECT_EQ(ColliderOf("Ground").shape, "plane");
 }
@@ -240,7 +243,7 @@ TEST(CricketSceneDamage, IsRefusedNamingTheKeyAndLoadsNothing) {
       {"nextBallduration = 12.0", "nextBallduration = \"twelve\"", "nextBallduration"},
       {"marker = \"marker\"", "marker = \"Marker\"", "marker"},
       {"mass = 1\n", "mass = [1]\n", "mass"},
-      {"radius = 65", "radius = 65\n  rim = 2", "rim"},
+      {"height = 300", "height = 300\n  rim = 2", "rim"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

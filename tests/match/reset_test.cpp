@@ -9,7 +9,7 @@ namespace {
 
 const engine::Vec3 kAway{9, 0, 9};
 // Where the scene places point.
-const engine::Vec3 kPointHome{-39.9f, 0, 17.6f};
+const engine::Vec3 kPointHome{-65.1f, 0, 16.5f};
 const engine::Quat kTurned = engine::Quat::Euler(0, 70, 0);
 
 class Reset : public CricketScene, public ::testing::WithParamInterface<Role> {

@@ -120,6 +120,8 @@ TEST_F(Running, DirectHitRunsOutANonStrikerOutOfHisGround) {
 TEST_F(Running, RunOutOnTheSecondRunAfterTheFirstWasCredited) {
   ASSERT_NO_FATAL_FAILURE(StartMatch());
   gm->BallInOver = 1;
+  // Cover in the ring: his return beats the second run.
+  Stand("FielderCover", ball_test::kCoverInTheRing);
   Strike(Kind::Legal, {-0.3f, 0.04f, 19}, {-30.3f, 0, -17.5f});
   rt.RunFrames(1);
   ASSERT_NO_FATAL_FAILURE(Press("RunBtn"));

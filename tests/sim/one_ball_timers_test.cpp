@@ -40,7 +40,7 @@ const Case kCases[] = {
     {"cut-scenes over the next balls", 2, 0, 2, true, 0.7f, 222020, &C::strayCutScenes,
      &C::cutScenes},
     {"one reset a ball", 2, 0, 2, true, 0.7f, 222020, &C::doubleResets, &C::releases},
-    {"last ball of a first innings, bowling", 5, 0, 2, false, 0.7f, 6, &C::breaksBeforeBallOver,
+    {"last ball of a first innings, bowling", 5, 0, 2, false, 0.7f, 1, &C::breaksBeforeBallOver,
      &C::breaksByOvers},
     {"last ball of a first innings, batting", 5, 0, 1, true, 0.7f, 10, &C::breaksBeforeBallOver,
      &C::breaksByOvers},

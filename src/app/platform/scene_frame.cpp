@@ -38,7 +38,9 @@ void AppendShapeShadow(const engine::Transform& t, std::vector<gfx::BlobShadow>&
 void AppendGroundItems(const engine::Scene& scene, const engine::Transform& t,
                        const DrawResources& res, float time, std::vector<gfx::DrawItem>& out) {
   size_t first = out.size();
-  gfx::AppendGround(res.Ground(), time, out, GroundStumps(scene, t.position()));
+  gfx::GroundOptions options = GroundStumps(scene, t.position());
+  PlaceRope(scene, t, options);
+  gfx::AppendGround(res.Ground(), time, out, options);
   // The art is laid out in metres, so the object's scale does not apply.
   gfx::Mat4 place = gfx::Trs(t.position(), t.rotation(), Vec3::One());
   if (t.position() == Vec3{} && t.rotation() == engine::Quat::Identity()) return;
@@ -127,6 +129,24 @@ gfx::GroundOptions GroundStumps(const engine::Scene& scene, Vec3 groundOrigin) {
     }
   }
   return options;
+}
+
+void PlaceRope(const engine::Scene& scene, const engine::Transform& ground,
+               gfx::GroundOptions& options) {
+  for (const engine::GameObject* o : scene.FindGameObjectsWithTag("Boundry")) {
+    const auto* c = o->GetComponent<engine::Collider>();
+    if (!c || !c->enabled || c->shape != "cylinder") continue;
+    // As the physics builds the volume: the larger of the x and z scales.
+    const engine::Transform& b = o->transform();
+    Vec3 s = b.lossyScale();
+    Vec3 centre = b.position() + b.rotation() * Vec3{c->center.x * s.x, 0, c->center.z * s.z};
+    // The ground's art ignores its scale, so only its pose is undone.
+    engine::Quat r = ground.rotation();
+    Vec3 local = engine::Quat{-r.x, -r.y, -r.z, r.w} * (centre - ground.position());
+    options.ropeCentre = {local.x, local.z};
+    options.ropeRadius = c->radius * std::max(std::fabs(s.x), std::fabs(s.z));
+    return;
+  }
 }
 
 SceneFrame BuildSceneFrame(engine::Scene& scene, const DrawResources& res, float time,

@@ -18,6 +18,7 @@
 namespace engine {
 class GameObject;
 class Scene;
+class Transform;
 struct Material;
 }  // namespace engine
 
@@ -45,5 +46,11 @@ gfx::Material ToGfxMaterial(const engine::Material* material, const DrawResource
 
 // Which ends of a ground at `groundOrigin` keep their own stumps.
 gfx::GroundOptions GroundStumps(const engine::Scene& scene, engine::Vec3 groundOrigin);
+
+// Puts the rope of a ground drawn at `ground` where the ball counts as over
+// it: on the scene's cylinder volume tagged "Boundry", in the ground's frame.
+// A scene without one keeps the default rope.
+void PlaceRope(const engine::Scene& scene, const engine::Transform& ground,
+               gfx::GroundOptions& options);
 
 }  // namespace app

@@ -125,13 +125,16 @@ void AppendGround(const GroundAssets& a, float time, std::vector<DrawItem>& out,
                      Color::White(), a.pitch));
   AppendEnd(a, kBowlerStumpsZ, +1, options.bowlerStumps, out);
   AppendEnd(a, kStrikerStumpsZ, -1, options.strikerStumps, out);
-  out.push_back(Item(a.rope, {0, 0.07f, kPitchCentreZ}, {}, {1, 1, 1}, kWhite));
+  // The rope mesh is made at the default radius and stretched to the scene's.
+  const Vec3 ropeCentre{options.ropeCentre.x, 0, options.ropeCentre.y};
+  const float stretch = options.ropeRadius / kBoundaryRadius;
+  out.push_back(Item(a.rope, ropeCentre + Vec3{0, 0.07f, 0}, {}, {stretch, 1, stretch}, kWhite));
   // Advertising boards a few metres beyond the rope.
   const int boards = 48;
   for (int i = 0; i < boards; ++i) {
     Quat facing = Quat::AngleAxis(360.0f * i / boards, Vec3::Up());
-    float radius = kBoundaryRadius + 3;
-    out.push_back(Item(a.box, Vec3{0, 0.45f, kPitchCentreZ} + facing * Vec3{0, 0, radius}, facing,
+    float radius = options.ropeRadius + 3;
+    out.push_back(Item(a.box, ropeCentre + Vec3{0, 0.45f, 0} + facing * Vec3{0, 0, radius}, facing,
                        {2 * engine::kPi * radius / boards * 0.98f, 0.9f, 0.1f},
                        kBoardColors[i % 4]));
   }

@@ -23,8 +23,8 @@ constexpr float kCreaseLineWidth = 0.05f;
 constexpr float kStumpHeight = 0.711f;
 constexpr float kStumpSetWidth = 0.2286f;
 constexpr float kStumpDiameter = 0.035f;
-constexpr float kBoundaryRadius = 65.0f;
-constexpr float kFieldRadius = 76.0f;  // grass runs on to the stands
+constexpr float kBoundaryRadius = 65.0f;  // the rope where a scene gives none
+constexpr float kFieldRadius = 76.0f;     // grass runs on to the stands
 constexpr int kStandSegments = 56, kStandTiers = 3;
 }  // namespace ground
 
@@ -36,10 +36,13 @@ struct GroundAssets {
 GroundAssets CreateGroundAssets(Renderer& renderer);
 
 // Which ends get the ground's own stumps and bails. A scene that draws its
-// own stumps (they fly when bowled) turns its end off.
+// own stumps (they fly when bowled) turns its end off. The rope and its boards
+// go where the scene's boundary lies: centre (x, z) and radius in metres.
 struct GroundOptions {
   bool bowlerStumps = true;
   bool strikerStumps = true;
+  engine::Vec2 ropeCentre{0, ground::kPitchCentreZ};
+  float ropeRadius = ground::kBoundaryRadius;
 };
 
 // `time` in seconds drives the crowd flip-book.
