@@ -366,7 +366,7 @@ tag = "Boundry"
   const auto& g = fake.resources.Ground();
   auto rope = std::ranges::find_if(f.frame.items, [&](const auto& d) { return d.mesh == g.rope; });
   ASSERT_NE(rope, f.frame.items.end());
-  Vec3 onRing = rope->model.TransformPoint({gfx::ground::kBoundaryRadius, 0, 0});
+  Vec3 onRing = gfx::TransformPoint(rope->model, {gfx::ground::kBoundaryRadius, 0, 0});
   EXPECT_NEAR(onRing.x, 71, 1e-3f);
   EXPECT_NEAR(onRing.z, 10, 1e-3f);
 
