@@ -12,7 +12,7 @@
 using engine::Show;
 
 void MenuPreferences::Fields(engine::FieldSet<MenuPreferences>& f) {
-  f("Menu", &MenuPreferences::Menu);
+  f.Required("Menu", &MenuPreferences::Menu);
   f("ModeSelected", &MenuPreferences::ModeSelected);
   f("PlayButton", &MenuPreferences::PlayButton);
   f("OversRow", &MenuPreferences::OversRow);
@@ -61,7 +61,7 @@ menu::MenuChoices MenuPreferences::Current(const MainMenu& menu) const {
 
 void MenuPreferences::Update() {
   menu::Keeping& keeping = menu::keeping();
-  MainMenu* menu = Menu ? Menu->GetComponent<MainMenu>() : nullptr;
+  MainMenu* menu = Menu->GetComponent<MainMenu>();
   if (!menu || !keeping.loadChoices) return;
   if (!offered_) {
     // The first frame: the menu's start has reset the settings before this.
@@ -76,7 +76,7 @@ void MenuPreferences::Update() {
     loadSeen_ = true;
     if (sideShown_) now.bat = MainMenu::battingValueToCheck;
   }
-  sideShown_ = menu->WinToss && menu->WinToss->activeSelf();
+  sideShown_ = menu->WinToss->activeSelf();
 
   const double t = engine::time().unscaledTime;
   if (!(now == pending_)) {
