@@ -4,6 +4,7 @@
 #include "batting/batting_components.h"
 #include "bowling/bowling_side_icon.h"
 #include "bowling/canvas_manager.h"
+#include "bowling/marker_dragger.h"
 #include "bowling/speed_meter_sweep.h"
 #include "match/game_manager.h"
 #include "match/translate_object.h"
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register<BallControllerScript>();
   registry.Register<translateobject>();
   registry.Register<SpeedMeterSweep>();
+  registry.Register<MarkerDraggerScript>();
   registry.Register<BowlingSideIcon>();
   registry.Register<CanvasManagerScript>();
   registry.Register<AudioManagerScript>();

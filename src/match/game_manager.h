@@ -3,7 +3,8 @@
 // operations of the match flow. They are defined by subject:
 //   match_startup.cpp   creation, start, ball-to-ball reset, panel rotation
 //   match_frame.cpp     the per-frame supervisor
-//   match_delivery.cpp  release, speed meter, computer bowling, ball count
+//   match_delivery.cpp  release, speed meter, ball count, type, side and loft
+//   match_computer_bowling.cpp  the computer's over, speed and aim
 //   match_scoring.cpp   the scoreboard
 //   match_running.cpp   running between wickets, run-outs
 //   match_innings.cpp   target, innings end, innings break, next innings
@@ -11,6 +12,9 @@
 //   match_pause.cpp     pause, resume and the way back to the menu
 //   match_umpire.cpp    the cut to the umpire's camera
 //   match_fields.cpp    the scene configuration of the fields
+// It owns the stage of the current ball and its pending sequences (ball_in_play.h) and
+// the once-per-load start of the innings' end and break (innings_close.h); the
+// scoreboard's wording is in scoreboard_text.h.
 #pragma once
 
 #include <vector>
@@ -20,6 +24,8 @@
 #include "engine/math.h"
 #include "engine/registry.h"
 #include "engine/render_types.h"
+#include "match/ball_in_play.h"
+#include "match/innings_close.h"
 
 namespace engine {
 class GameObject;
@@ -67,7 +73,7 @@ class GameManager : public engine::Behaviour {
   void AddBallSequence(engine::CoroutineHandle h);
   // The ball released last has had its reset. Once the innings is over the reset leaves it
   // where it is, and nothing it does then may start another sequence of it.
-  bool BallHasEnded() const { return ballStage_ == BallStage::Ended; }
+  bool BallHasEnded() const { return ball_.HasEnded(); }
 
   // ---- Scoring and extras ----
   void EachBallScoreUpdate();
@@ -297,20 +303,19 @@ class GameManager : public engine::Behaviour {
   engine::Coroutine GamePlayStop();
   engine::Coroutine CompleteMatchNextInning();
 
-  // Where the current ball stands: none yet, prepared (the computer's, counted by the reset,
-  // not yet released), live (released) or ended (by its reset).
-  enum class BallStage { None, Prepared, Live, Ended };
   // Everything the ball in play has pending (release, fallback reset, the rules' resets,
   // the umpire's signals and cut-scenes) stops, so that no timer of it reaches the next one.
   void StopBallSequences();
-  // The innings' last ball has been bowled and ended.
-  bool LastBallOver() const;
 
   // The bowling player's panel for the next ball: the meter sampled again, and the ball type
   // and side offered as an over begins (practice leaves them up).
   void PrepareBowlingPanel();
   // The ball count of one delivery; true when it completed an over.
   bool CountBall();
+  // The bowler on the given side of the stumps, the non-striker on the other.
+  void PlaceBowler(bool left);
+  // The delivery's speeds, in the game and as shown, at a fraction of their ranges.
+  void SetSpeedsAt(float fraction);
   // The per-frame movement of the batsmen while they run.
   void RunningStep();
   // A run-out's wicket: the steps of every wicket, and the running indicator hidden.
@@ -320,10 +325,9 @@ class GameManager : public engine::Behaviour {
   // Starts the innings-end sequence, once per load of the scene.
   void StartInningsEnd();
 
-  BallStage ballStage_ = BallStage::None;
-  std::vector<engine::CoroutineHandle> ballSequences_;
-  bool inningsEndStarted_ = false;
-  bool inningsBreakStarted_ = false;
   // The keeper turns to the striker at ground level.
   void FaceStriker();
+
+  BallInPlay ball_;
+  InningsClose inningsClose_;
 };

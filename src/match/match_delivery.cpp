@@ -1,7 +1,5 @@
 // The delivery cycle: the speed meter, the release and its timed sequences,
-// the ball count, the bowling player's type and side, the loft toggle and the
-// computer bowler.
-#include <iterator>
+// the ball count, the bowling player's type and side, and the loft toggle.
 #include <string>
 
 #include "ball/ball_controller.h"
@@ -13,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/scoreboard_text.h"
 #include "menu/main_menu.h"
 
 namespace {
@@ -30,47 +29,37 @@ constexpr float kSpeedReadoutAfter = 3.5f;
 constexpr float kMatchFallbackExtra = 1;
 constexpr float kPracticeFallbackShort = 4;
 
-// A computer delivery's speed fraction: a draw a in [0, 100) at or below
-// `fastUpTo` comes from the fast range, any other from the slow one.
-struct SpeedRow {
-  int fastUpTo;
-  float fastMin, fastMax;
-  float slowMin, slowMax;
-};
-// By difficulty: easy bowls fast most often, hard the least but up to the top.
-constexpr SpeedRow kComputerSpeed[] = {
-    {30, 0.4f, 1.0f, 0.0f, 0.8f},
-    {20, 0.3f, 0.95f, 0.0f, 0.8f},
-    {10, 0.3f, 1.0f, 0.0f, 0.8f},
-};
-
 // Between a setting's two ends, which the scene gives as whole numbers.
 float Between(int atZero, int atOne, float fraction) {
   return engine::Lerp(static_cast<float>(atZero), static_cast<float>(atOne), fraction);
 }
 
+}  // namespace
+
 // The bowler's side: the non-striker stands on the other side of the stumps,
 // one figure per side, and the delivery position mirrors across the pitch.
-void PlaceBowler(GameManager& gm, bool left) {
-  if (gm.secondBatsMan.size() >= 2) {
-    Show(gm.secondBatsMan[0], left);
-    Show(gm.secondBatsMan[1], !left);
+void GameManager::PlaceBowler(bool left) {
+  if (secondBatsMan.size() >= 2) {
+    Show(secondBatsMan[0], left);
+    Show(secondBatsMan[1], !left);
   }
-  if (!gm.BowlerPosition) return;
-  engine::Vec3 p = gm.BowlerPosition->transform().position();
-  p.x = left ? -gm.BallingSideOrignal.x : gm.BallingSideOrignal.x;
-  gm.BowlerPosition->transform().SetPosition(p);
+  if (!BowlerPosition) return;
+  engine::Vec3 p = BowlerPosition->transform().position();
+  p.x = left ? -BallingSideOrignal.x : BallingSideOrignal.x;
+  BowlerPosition->transform().SetPosition(p);
 }
 
-}  // namespace
+void GameManager::SetSpeedsAt(float fraction) {
+  ingameBallSpeed = Between(minInGameBallSpeed, maxInGameBallSpeed, fraction);
+  realWorldBallSpeed = Between(minRealWorldBallSpeed, maxRealWorldBallSpeed, fraction);
+}
 
 void GameManager::ChangeBallSpeed() {
   // The release has taken its sample: this chain ends here.
   if (ThrowButtonPressed) return;
   const float f = ballSpeedSlider ? ballSpeedSlider->fillAmount() : 0;
   ballSpeedSliderValue = f;
-  ingameBallSpeed = Between(minInGameBallSpeed, maxInGameBallSpeed, f);
-  realWorldBallSpeed = Between(minRealWorldBallSpeed, maxRealWorldBallSpeed, f);
+  SetSpeedsAt(f);
   if (ballSpeedText) ballSpeedText->text = engine::FormatNumber(realWorldBallSpeed, "#");
   if (BallControllerScript::instance) BallControllerScript::instance->SetBallSpeed(ingameBallSpeed);
   Invoke([this] { ChangeBallSpeed(); }, kMeterSamplePeriod);
@@ -112,7 +101,7 @@ void GameManager::ThrowTheBall() {
   ThrowButtonPressed = true;
   // Whatever the last ball left pending ends before this one starts.
   StopBallSequences();
-  ballStage_ = BallStage::Live;
+  ball_.Release();
   AddBallSequence(StartCoroutine(ThrowBallCorout()));
   AddBallSequence(StartCoroutine(CamSwitch()));
   AddBallSequence(StartCoroutine(ThrowBallSpeed()));
@@ -132,45 +121,6 @@ bool GameManager::CountBall() {
   BallInOver = 0;
   StartCoroutine(resetPerBallScore());
   return true;
-}
-
-void GameManager::AutomaticBallingCheck() {
-  BallControllerScript* ball = BallControllerScript::instance;
-  if (!ball || ball->IsBallThrown()) return;
-  // One type and one side for the whole over: straight and leg spin from the
-  // left, off spin from the right.
-  if (!BallTypeCheck) {
-    BallType = engine::random().Range(0, 3);
-    BallingSide = BallType < 2;
-    PlaceBowler(*this, BallingSide);
-    BallTypeCheck = true;
-  }
-  BallsSpeedDeclarationAccordingToDifficulty();
-  ingameBallSpeed = Between(minInGameBallSpeed, maxInGameBallSpeed, ballSpeedRand);
-  realWorldBallSpeed = Between(minRealWorldBallSpeed, maxRealWorldBallSpeed, ballSpeedRand);
-  ball->SetBallSpeed(ingameBallSpeed);
-  ball->SwitchSide(BallingSide);
-  ball->SetBallType(BallType);
-  // Counted as it is prepared, before the player plays it.
-  const bool overCompleted = CountBall();
-  ballStage_ = BallStage::Prepared;
-  if (marker) {
-    const float r1 = engine::random().Range(minXValue, maxXValue);
-    const float r2 = engine::random().Range(minZValue, maxZValue);
-    engine::Vec3 p = marker->transform().position();
-    marker->transform().SetPosition({markerStartTouchPosition.x + r1 * scaleDownDragBy, p.y,
-                                     markerStartTouchPosition.z + r2 * scaleDownDragBy});
-  }
-  if (overCompleted) BallTypeCheck = false;
-}
-
-void GameManager::BallsSpeedDeclarationAccordingToDifficulty() {
-  const int a = engine::random().Range(0, 100);
-  const int d = MainMenu::difficultyValueToCheck;
-  if (d < 0 || d >= static_cast<int>(std::size(kComputerSpeed))) return;
-  const SpeedRow& row = kComputerSpeed[d];
-  ballSpeedRand = a <= row.fastUpTo ? engine::random().Range(row.fastMin, row.fastMax)
-                                    : engine::random().Range(row.slowMin, row.slowMax);
 }
 
 void GameManager::OnBallTypeButton() {
@@ -194,7 +144,7 @@ void GameManager::OnSwitchSide() {
 }
 
 void GameManager::switchSideBowler() {
-  PlaceBowler(*this, BallingSide);
+  PlaceBowler(BallingSide);
   // Mirrors the release point, so bowler and ball stay on one side as long as
   // the scene starts both on the right.
   if (BallControllerScript::instance) BallControllerScript::instance->SwitchSide();
@@ -212,13 +162,11 @@ void GameManager::stopSimplePlayCouroutine() {
 }
 
 void GameManager::AddBallSequence(engine::CoroutineHandle h) {
-  if (h) ballSequences_.push_back(h);
+  ball_.Add(h);
 }
 
 void GameManager::StopBallSequences() {
-  // One that is running now (the fallback, say, calling the reset) finishes its step.
-  for (engine::CoroutineHandle h : ballSequences_) StopCoroutine(h);
-  ballSequences_.clear();
+  ball_.StopAll(*this);
   if (BallControllerScript::instance) BallControllerScript::instance->StopCutScenes();
 }
 
@@ -235,8 +183,7 @@ engine::Coroutine GameManager::CamSwitch() {
 
 engine::Coroutine GameManager::ThrowBallSpeed() {
   co_await engine::WaitForSeconds{kSpeedReadoutAfter};
-  if (BowlingSpeed)
-    BowlingSpeed->text = "Ball Speed: " + engine::FormatNumber(realWorldBallSpeed, "#.##") + "km/h";
+  if (BowlingSpeed) BowlingSpeed->text = scoreboard::BallSpeedText(realWorldBallSpeed);
   OtherInfoToShow = 1;
   OtherInfoShow();
 }
@@ -256,8 +203,6 @@ engine::Coroutine GameManager::nextBall() {
 // The finished over stays on the strip for a while before it is wiped.
 engine::Coroutine GameManager::resetPerBallScore() {
   co_await engine::WaitForSeconds{nextBallduration};
-  for (engine::Text* box : ScorePerBallShow) {
-    if (box) box->text = ".";
-  }
+  for (engine::Text* box : ScorePerBallShow) SetText(box, ".");
   lastBall = false;
 }

@@ -1,10 +1,9 @@
 // The per-frame supervisor: running, the computer batsman, the score texts and
 // the end of the innings.
-#include <string>
-
 #include "batting/bat_controller.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/scoreboard_text.h"
 #include "menu/main_menu.h"
 
 void GameManager::Update() {
@@ -13,8 +12,7 @@ void GameManager::Update() {
   if (MainMenu::practiceMode) return;
   if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
     BatControllerScript::instance->BattingAutomatic();
-  if (overToShow)
-    overToShow->text = "Overs: " + std::to_string(overs) + "." + std::to_string(BallInOver);
+  if (overToShow) overToShow->text = scoreboard::OversText(overs, BallInOver);
   totalRuns();
   const bool wicketFallen = Wickets >= 1;
   const bool oversUsedUp = overs == MainMenu::oversValueToCheck;

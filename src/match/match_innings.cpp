@@ -9,6 +9,7 @@
 #include "match/game_manager.h"
 #include "match/innings_modes.h"
 #include "match/innings_rules.h"
+#include "match/scoreboard_text.h"
 #include "menu/main_menu.h"
 
 namespace {
@@ -18,7 +19,7 @@ int Draw(innings::IntRange r) {
 }
 
 std::string TargetLine() {
-  return "Target Score: " + std::to_string(MainMenu::TargetScore);
+  return scoreboard::TargetText(MainMenu::TargetScore);
 }
 
 }  // namespace
@@ -71,10 +72,7 @@ void GameManager::targetToSet() {
     // last ball's reset prepares no other.
     GameOverCheck = true;
     CopyFirstTeamFigures();
-    if (!inningsBreakStarted_) {
-      inningsBreakStarted_ = true;
-      StartCoroutine(CompleteMatchNextInning());
-    }
+    if (inningsClose_.StartBreak()) StartCoroutine(CompleteMatchNextInning());
     MainMenu::TargetScore = runs + 1;
   }
   SetText(TargetScoreDisplay, TargetLine());
@@ -85,9 +83,7 @@ void GameManager::targetToSet() {
 // the first to finish, because the conditions that end an innings never lapse
 // and each one that comes later can only lengthen the wait.
 void GameManager::StartInningsEnd() {
-  if (inningsEndStarted_) return;
-  inningsEndStarted_ = true;
-  StartCoroutine(GamePlayStop());
+  if (inningsClose_.StartEnd()) StartCoroutine(GamePlayStop());
 }
 
 engine::Coroutine GameManager::GamePlayStop() {
@@ -109,18 +105,11 @@ engine::Coroutine GameManager::GamePlayStop() {
   Show(GameOverCanvas, true);
 }
 
-bool GameManager::LastBallOver() const {
-  if (ballStage_ == BallStage::Live) return false;
-  // Innings closed by the overs when the player bats have their last ball counted as it is
-  // prepared: it is still to be played. After a wicket a prepared ball is not part of it.
-  return ballStage_ != BallStage::Prepared || Wickets >= 1;
-}
-
 engine::Coroutine GameManager::CompleteMatchNextInning() {
   const float wait = nextBallduration - 10;
   if (wait > 0) co_await engine::WaitForSeconds{wait};
   // The innings' last ball is bowled and ends first, with its umpire's signal.
-  while (!LastBallOver()) co_await engine::NextFrame{};
+  while (!ball_.LastBallOver(Wickets >= 1)) co_await engine::NextFrame{};
   SetText(userCountryNameNextInningsScreen,
           MainMenu::battingValueToCheck ? innings::kYourTeam : innings::kOpponentTeam);
   SetText(userCountryNextinningsScoreText, "Runs: " + std::to_string(runs));

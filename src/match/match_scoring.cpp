@@ -5,6 +5,7 @@
 #include "ball/ball_controller.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
+#include "match/scoreboard_text.h"
 #include "presentation/audio_manager.h"
 
 namespace {
@@ -19,26 +20,15 @@ constexpr char16_t kWicket = u'W';
 void GameManager::EachBallScoreUpdate() {
   OtherInfoToShow = 0;
   OtherInfoShow();
-  // The count has already moved on: the sixth ball of an over finds 0 and
-  // lastBall set, so it lands in the last box.
-  int box;
-  if (BallInOver >= 2 && BallInOver <= 5) {
-    box = BallInOver - 1;
-  } else if (BallInOver == 1) {
-    box = lastBall ? 5 : 0;
-  } else if (lastBall) {
-    box = 5;
-  } else {
-    return;
-  }
-  if (box < static_cast<int>(ScorePerBallShow.size())) {
+  const int box = scoreboard::StripBox(BallInOver, lastBall);
+  if (box >= 0 && box < static_cast<int>(ScorePerBallShow.size())) {
     SetText(ScorePerBallShow[box], std::string(1, static_cast<char>(PerBollScoreShow)));
   }
 }
 
 void GameManager::totalRuns() {
   runs = 6 * sixes + 4 * fours + RunningScore + WideBallScore + NoBallScore;
-  SetText(ScoreToShow, std::to_string(runs) + " - " + std::to_string(Wickets));
+  SetText(ScoreToShow, scoreboard::ScoreText(runs, Wickets));
 }
 
 void GameManager::AddWideBall() {

@@ -129,7 +129,7 @@ void GameManager::OnReset() {
   StopBallSequences();
   // Released and not called wide: the free hit, if it was one, has been bowled.
   const bool bowled = ThrowButtonPressed && !WideBall;
-  ballStage_ = ballStage_ == BallStage::Live ? BallStage::Ended : BallStage::None;
+  ball_.Reset();
   isBatPannelSwiped = false;
   CameraControllerScript::isBallHit = false;
   Show(BowlerToShow, false);

@@ -1,6 +1,5 @@
 #include "presentation/presentation_components.h"
 
-#include "bowling/marker_dragger.h"
 #include "engine/registry.h"
 #include "presentation/animate_crowd.h"
 #include "presentation/animation_manager.h"
@@ -28,7 +27,6 @@ void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
   registry.Register<PlayerController>();
   registry.Register<BallingSideSelecter>();
   registry.Register<uGUITools>();
-  registry.Register<MarkerDraggerScript>();
   registry.Register<BallTracker>();
   registry.Register<ReplayRecorder>();
   registry.Register<InningsChartPanel>();

@@ -1,4 +1,4 @@
-// The presentation's components and the pitch marker, for scene files.
+// The presentation's components, for scene files.
 #pragma once
 
 namespace engine {

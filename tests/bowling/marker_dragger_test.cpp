@@ -11,7 +11,6 @@
 #include "engine/scene.h"
 #include "engine/scene_file.h"
 #include "engine/ui/pointer_event.h"
-#include "presentation/presentation_components.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ constexpr Vec3 kMarkerStart{0, 0.02f, 12};
 class MarkerDrag : public ::testing::Test {
  protected:
   MarkerDrag() {
-    RegisterPresentationComponents(rt.registry());
+    rt.registry().Register<MarkerDraggerScript>();
     engine::LoadResult r =
         engine::BuildSceneFromText(rt.scene(), kBowlingPanel, "bowling.toml", rt.registry());
     EXPECT_TRUE(r) << r.error;
