@@ -12,7 +12,7 @@ void GameManager::Update() {
   if (MainMenu::practiceMode) return;
   if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
     BatControllerScript::instance->BattingAutomatic();
-  if (overToShow) overToShow->text = scoreboard::OversText(overs, BallInOver);
+  overToShow->text = scoreboard::OversText(overs, BallInOver);
   totalRuns();
   const bool wicketFallen = Wickets >= 1;
   const bool oversUsedUp = overs == MainMenu::oversValueToCheck;
