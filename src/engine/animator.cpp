@@ -127,6 +127,11 @@ const AnimatorStateInfo* Animator::FindState(std::string_view name) const {
 
 void Animator::Enter(std::string_view name, int layer, float time, float blend) {
   if (layer < 0) return;
+  // Names the game plays are checked at load; one that still slips past (a state asked
+  // for by a call string) plays on with no length, and is said once.
+  if (!states.empty() && !FindState(name) && Runtime::HasCurrent())
+    log().Once("the Animator on '" + gameObject().name() + "' has no state '" + std::string(name) +
+               "'");
   if (layer >= static_cast<int>(layers_.size())) layers_.resize(layer + 1);
   Layer& l = layers_[layer];
   l.previous = std::move(l.state);

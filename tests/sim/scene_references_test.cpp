@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_scenes.h"
+#include "menu/main_menu.h"
 
 namespace sim_test {
 namespace {
@@ -35,6 +37,11 @@ struct Removal {
   bool required = false;  // the loader must refuse the scene without it
   int firstLine = 0, lastLine = 0;
 };
+
+void PrintTo(const Removal& r, std::ostream* os) {
+  *os << r.scene << " " << r.object << "." << r.component << (r.field.empty() ? "" : ".") << r.field
+      << (r.required ? " (required)" : "");
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path);
@@ -125,23 +132,28 @@ std::vector<Removal> Removals() {
   return out;
 }
 
-// The scene with the removal's lines left out, in a file of its own.
-class DamagedScene {
+// The scene's text without the removal's lines.
+std::string Without(const Removal& r) {
+  std::stringstream in(SceneText(r.scene));
+  std::string text;
+  int n = 0;
+  for (std::string l; std::getline(in, l);) {
+    ++n;
+    if (n < r.firstLine || n > r.lastLine) text += l + "\n";
+  }
+  return text;
+}
+
+// A scene's text in a file of its own, removed with it.
+class SceneFile {
  public:
-  explicit DamagedScene(const Removal& r) {
-    std::stringstream in(SceneText(r.scene));
-    std::string text;
-    int n = 0;
-    for (std::string l; std::getline(in, l);) {
-      ++n;
-      if (n < r.firstLine || n > r.lastLine) text += l + "\n";
-    }
+  SceneFile(const std::string& scene, const std::string& text) {
     path = (fs::temp_directory_path() /
-            ("owc_refs_" + std::to_string(::getpid()) + "_" + r.scene + ".toml"))
+            ("owc_refs_" + std::to_string(::getpid()) + "_" + scene + ".toml"))
                .string();
     std::ofstream(path) << text;
   }
-  ~DamagedScene() { fs::remove(path); }
+  ~SceneFile() { fs::remove(path); }
   std::string path;
 };
 
@@ -158,7 +170,7 @@ class SceneReference : public ::testing::TestWithParam<Removal> {};
 
 TEST_P(SceneReference, IsRefusedAtLoadOrPlaysWithout) {
   const Removal& r = GetParam();
-  DamagedScene damaged(r);
+  SceneFile damaged(r.scene, Without(r));
   if (r.required) {
     ResetClassWideState();
     engine::Runtime rt;
@@ -192,6 +204,39 @@ TEST_P(SceneReference, IsRefusedAtLoadOrPlaysWithout) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealScenes, SceneReference, ::testing::ValuesIn(Removals()), CaseName);
+
+// Part of the match scene with the match controller kept: the loader refuses it for what
+// the rest of the file gave, or it plays.
+TEST(PartOfTheMatchScene, IsRefusedForWhatIsMissingOrPlays) {
+  const std::string text = SceneText("Cricket");
+  std::vector<size_t> starts;
+  for (size_t at = text.find("[[object]]"); at != std::string::npos;
+       at = text.find("[[object]]", at + 1))
+    starts.push_back(at);
+  ASSERT_GT(starts.size(), 8u);
+  const size_t manager = text.find("name = \"GameManager\"");
+  ASSERT_NE(manager, std::string::npos);
+  const size_t managerStart = text.rfind("[[object]]", manager);
+  const size_t managerEnd = std::min(text.find("[[object]]", manager), text.size());
+  const std::string managerObject = text.substr(managerStart, managerEnd - managerStart);
+  for (size_t kept : {starts.size() / 4, starts.size() / 2, starts.size() * 3 / 4}) {
+    SCOPED_TRACE(::testing::Message() << kept << " objects of " << starts.size());
+    SceneFile file("Cricket", text.substr(0, starts[kept]) + managerObject);
+    ResetClassWideState();
+    MainMenu::modeValueToCheck = 1;
+    MainMenu::oversValueToCheck = 2;
+    engine::Runtime rt;
+    RegisterGameComponents(rt.registry());
+    RegisterGameScenes(rt.scenes());
+    rt.scenes().Register("Cricket", 1, file.path);
+    const engine::LoadResult loaded = rt.scenes().LoadNow("Cricket");
+    if (!loaded) {
+      EXPECT_NE(loaded.error.find(file.path), std::string::npos) << loaded.error;
+      continue;
+    }
+    rt.RunSeconds(10);
+  }
+}
 
 }  // namespace
 }  // namespace sim_test
