@@ -15,12 +15,11 @@ constexpr float kPastTheKeeperZ = 25;
 constexpr float kKeeperReach = 1.1f;
 
 // "Left" is the keeper's left, the scene's +x: he faces the bowler.
-void SetKeeperTake(engine::Animator* keeper, float ballX) {
-  if (!keeper) return;
+void SetKeeperTake(engine::Animator& keeper, float ballX) {
   const bool center = ballX >= -kKeeperReach && ballX < kKeeperReach;
-  keeper->SetBool("Center", center);
-  keeper->SetBool("Right", ballX < -kKeeperReach);
-  keeper->SetBool("Left", ballX >= kKeeperReach);
+  keeper.SetBool("Center", center);
+  keeper.SetBool("Right", ballX < -kKeeperReach);
+  keeper.SetBool("Left", ballX >= kKeeperReach);
 }
 
 }  // namespace
@@ -31,7 +30,7 @@ void BallControllerScript::BeatenBallStep() {
   const engine::Vec3 p = transform().position();
   if (p.z < kPastTheKeeperZ) return;
 
-  SetKeeperTake(KeeperAnimator, p.x);
+  SetKeeperTake(*KeeperAnimator, p.x);
   isBallThrown = false;
   rb->SetVelocity({});
   // Taken by the keeper, it stops spinning too: hidden, it would spin in place until the reset.

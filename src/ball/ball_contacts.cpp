@@ -85,7 +85,7 @@ void BallControllerScript::OnTriggerExit(engine::Collider& other) {
 void BallControllerScript::NoBallScoringFunc() {
   if (!GameManager::NoBall || NoBallCheck) return;
   if (GameManager::instance) GameManager::instance->AddNoBall();
-  if (umpireAnimatior) umpireAnimatior->SetBool("noball", true);
+  umpireAnimatior->SetBool("noball", true);
   NoBallCheck = true;
 }
 

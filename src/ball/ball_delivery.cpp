@@ -160,7 +160,7 @@ void BallControllerScript::SwitchSide(bool Left) {
 }
 
 void BallControllerScript::TrajectoryDotStep() {
-  if (!isTrajectoryEnabled || !ball || !trajectoryHolder) return;
+  if (!isTrajectoryEnabled || !ball) return;
   if (rb->velocity().Length() <= 0) return;
   scene().Instantiate(*ball, transform().position(), engine::Quat::Identity(),
                       &trajectoryHolder->transform());
@@ -177,10 +177,8 @@ void BallControllerScript::ResetBall() {
   rb->SetAngularVelocity({});
   rb->SetUseGravity(false);
   rb->SetPosition(defaultPosition);
-  if (trajectoryHolder) {
-    auto kids = trajectoryHolder->transform().children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) scene().Destroy((*it)->gameObject());
-  }
+  auto kids = trajectoryHolder->transform().children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) scene().Destroy((*it)->gameObject());
 }
 
 void BallControllerScript::gameManagerBAllStop() {

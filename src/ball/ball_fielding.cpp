@@ -121,7 +121,7 @@ void BallControllerScript::GroundPickup(engine::GameObject& fielder) {
   BallCollect = true;
   OneTimeInitialize();
   SetFlags(&fielder, {true, false, true});
-  if (BatsManAssign) FaceOnGround(fielder, BatsManAssign->transform().position());
+  FaceOnGround(fielder, BatsManAssign->transform().position());
   StartBallSequence(fielderBallThrow());
 }
 
@@ -134,7 +134,7 @@ void BallControllerScript::AirCatch(engine::GameObject& fielder) {
   }
   OneTimeInitialize();
   SetBools(FielderAnimator(&fielder), {{"grabAir", true}, {"run", true}, {"idle", false}});
-  if (BatsManAssign) FaceOnGround(fielder, BatsManAssign->transform().position());
+  FaceOnGround(fielder, BatsManAssign->transform().position());
   // Only a ball in his hands is a catch; one that flies on is tried again next step.
   if (!held) return;
   switch (CurrentDeliveryKind()) {
@@ -151,7 +151,7 @@ void BallControllerScript::AirCatch(engine::GameObject& fielder) {
 }
 
 bool BallControllerScript::KeeperCanTake() const {
-  return fielderBallThrowTowardKeeper && KeeperLocation &&
+  return fielderBallThrowTowardKeeper &&
          engine::Distance(transform().position(), KeeperLocation->transform().position()) <=
              kKeeperTakeDistance;
 }
@@ -166,10 +166,8 @@ void BallControllerScript::oneTimeKeeperCatchFromFielder() {
   SetDefaultAnimaton();
   fielderBallThrowTowardKeeper = true;
   OneTimeInitialize();
-  if (KeeperAnimator) {
-    FaceOnGround(KeeperAnimator->gameObject(), transform().position());
-    KeeperAnimator->CrossFadeInFixedTime("catch", kCatchCrossFade);
-  }
+  FaceOnGround(KeeperAnimator->gameObject(), transform().position());
+  KeeperAnimator->CrossFadeInFixedTime("catch", kCatchCrossFade);
   HoldBall(*this);
   StartBallSequence(resetKeeperPosition());
   StartBallSequence(DefaultBalReset());
@@ -189,10 +187,8 @@ engine::Coroutine BallControllerScript::fielderBallThrow() {
   if (!fielderBallThrowTowardKeeper || oneTimeCatchByKeeper) co_return;
   ShowBallMesh(*this, true);
   ShowBallTrail(*this, true);
-  if (KeeperLocation) {
-    direction = (KeeperLocation->transform().position() - transform().position()).Normalized();
-    rb->AddImpulse(direction * ballSpeed * 2);
-  }
+  direction = (KeeperLocation->transform().position() - transform().position()).Normalized();
+  rb->AddImpulse(direction * ballSpeed * 2);
   SetDefaultAnimaton();
   rb->SetUseGravity(true);
 }

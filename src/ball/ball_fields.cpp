@@ -6,23 +6,30 @@
 #include "engine/render_model.h"
 
 void BallControllerScript::Fields(engine::FieldSet<BallControllerScript>& f) {
+  f.Needs<engine::RigidBody>();  // the ball's own body, which it flies
   f("FielderRunSpeed", &BallControllerScript::FielderRunSpeed);
-  f("KeeperAnimator", &BallControllerScript::KeeperAnimator);
-  f("umpireAnimatior", &BallControllerScript::umpireAnimatior);
-  f("ballMesh", &BallControllerScript::ballMesh);
-  f("marker", &BallControllerScript::marker);
+  f.Required("KeeperAnimator", &BallControllerScript::KeeperAnimator);
+  f.Check("KeeperAnimator", [](const BallControllerScript& b) {
+    return engine::AnimatorLacks(b.KeeperAnimator, {"catch"}, {"Center", "Left", "Right"});
+  });
+  f.Required("umpireAnimatior", &BallControllerScript::umpireAnimatior);
+  f.Check("umpireAnimatior", [](const BallControllerScript& b) {
+    return engine::AnimatorLacks(b.umpireAnimatior, {}, {"noball"});
+  });
+  f.Required("ballMesh", &BallControllerScript::ballMesh);
+  f.Required("marker", &BallControllerScript::marker);
   f("ballSpeed", &BallControllerScript::ballSpeed);
-  f("ball", &BallControllerScript::ball);
+  f("ball", &BallControllerScript::ball);  // the trajectory's dots: none without it
   f("bounceScalar", &BallControllerScript::bounceScalar);
   f("spinScalar", &BallControllerScript::spinScalar);
-  f("trajectoryHolder", &BallControllerScript::trajectoryHolder);
+  f.Required("trajectoryHolder", &BallControllerScript::trajectoryHolder);
   f("ballType", &BallControllerScript::ballType);
   f("isTrajectoryEnabled", &BallControllerScript::isTrajectoryEnabled);
-  f("BatsManAssign", &BallControllerScript::BatsManAssign);
-  f("KeeperLocation", &BallControllerScript::KeeperLocation);
-  f("OutAnimationToPlay", &BallControllerScript::OutAnimationToPlay);
-  f("NoBallCutScene", &BallControllerScript::NoBallCutScene);
-  f("BoundryCutScene", &BallControllerScript::BoundryCutScene);
+  f.Required("BatsManAssign", &BallControllerScript::BatsManAssign);
+  f.Required("KeeperLocation", &BallControllerScript::KeeperLocation);
+  f.Required("OutAnimationToPlay", &BallControllerScript::OutAnimationToPlay);
+  f.Required("NoBallCutScene", &BallControllerScript::NoBallCutScene);
+  f.Required("BoundryCutScene", &BallControllerScript::BoundryCutScene);
 }
 
 void BallControllerScript::Methods(engine::MethodSet<BallControllerScript>& m) {

@@ -20,7 +20,7 @@ void StopFallbackReset() {
 }
 
 void ShowBallMesh(BallControllerScript& ball, bool shown) {
-  if (ball.ballMesh) ball.ballMesh->enabled = shown;
+  ball.ballMesh->enabled = shown;
 }
 
 void ShowBallTrail(BallControllerScript& ball, bool shown) {

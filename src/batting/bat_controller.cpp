@@ -24,8 +24,8 @@ constexpr float kFollowFromZ = 7;
 constexpr float kFollowSpeed = 4;
 constexpr float kComputerYawLimit = 360;
 
-float BallZ(const engine::GameObject* ball) {
-  return ball ? ball->transform().position().z : 0;
+float BallZ(const engine::GameObject& ball) {
+  return ball.transform().position().z;
 }
 
 Vec3 PlaceUnder(const engine::Transform& t, Vec3 local) {
@@ -37,7 +37,7 @@ Vec3 PlaceUnder(const engine::Transform& t, Vec3 local) {
 void BatControllerScript::Awake() {
   instance = this;
   StartPosition = transform().position();
-  if (BatTrans) batGuardPosition = BatTrans->transform().localPosition();
+  batGuardPosition = BatTrans->transform().localPosition();
 }
 
 void BatControllerScript::Start() {
@@ -53,7 +53,7 @@ void BatControllerScript::HitBallWhileBattingWhenCloseTheBall() {
   if (isBatSwinged) return;
   // A drag armed before the ball came swings at the drawn distance; a later one
   // swings at once, wherever the ball is by then.
-  if (BallZ(ball) >= AIBatToHitBallDistance && GameManager::isBatPannelSwiped) {
+  if (BallZ(*ball) >= AIBatToHitBallDistance && GameManager::isBatPannelSwiped) {
     isBatSwinged = true;
     HitTheBall(BattingTimeSwappedPanelValue);
   }
@@ -63,7 +63,7 @@ void BatControllerScript::BattingAutomatic() {
   AutomaticAiBatHitTime();
   const bool inFlight =
       BallControllerScript::instance && BallControllerScript::instance->IsBallThrown();
-  const float z = BallZ(ball);
+  const float z = BallZ(*ball);
   Vec3 p = transform().position();
   if (!isBatSwinged && inFlight && z >= kFollowFromZ && z <= batsmanReachLimitMax) {
     const Vec3 line{ball->transform().position().x, p.y, p.z};
@@ -81,13 +81,12 @@ void BatControllerScript::BattingAutomatic() {
 
 void BatControllerScript::HitTheBall(float dragAngle) {
   // The shot is played whether or not the bat finds the ball.
-  if (batsman) batsman->SwingBat(dragAngle);
+  batsman->SwingBat(dragAngle);
   if (VisualDebug) ShowDebugMarkers();
-  const float z = BallZ(ball);
-  if (!ball || z > kContactFarZ || z < kContactNearZ) return;
+  const float z = BallZ(*ball);
+  if (z > kContactFarZ || z < kContactNearZ) return;
 
   if (AudioManagerScript::instance) AudioManagerScript::instance->PlayBatHitAudio();
-  if (!BatTrans) return;
   engine::Transform& bat = BatTrans->transform();
   const Vec3 own = transform().eulerAngles();
   bat.SetEulerAngles({own.x, dragAngle, own.z});
@@ -103,7 +102,7 @@ void BatControllerScript::ShowDebugMarkers() {
     Cube->transform().SetPosition(transform().position() - transform().forward() * (depth * 0.5f));
     Cube->transform().SetLocalScale({batsmanReachXSize, 1, depth});
   }
-  if (Cube1 && ball) {
+  if (Cube1) {
     Cube1->SetActive(true);
     Cube1->transform().SetPosition(ball->transform().position());
     if (auto* mesh = Cube1->GetComponent<engine::MeshRenderer>())
@@ -118,18 +117,15 @@ void BatControllerScript::AssignBattingValueThrowSwipe(float Dragval) {
 void BatControllerScript::ResetBat() {
   if (VisualDebug && Cube) Cube->SetActive(false);
   transform().SetPosition(StartPosition);
-  if (BatTrans) {
-    engine::Transform& bat = BatTrans->transform();
-    bat.SetEulerAngles({bat.eulerAngles().x, 0, 0});
-    PlaceBat(bat, PlaceUnder(bat, batGuardPosition));
-  }
+  engine::Transform& bat = BatTrans->transform();
+  bat.SetEulerAngles({bat.eulerAngles().x, 0, 0});
+  PlaceBat(bat, PlaceUnder(bat, batGuardPosition));
   isBatSwinged = false;
   BattingOneTimePlayAI = false;
 }
 
 void BatControllerScript::SetBatElevation(float degrees) {
   batElevation = degrees;
-  if (!BatTrans) return;
   const Vec3 own = transform().eulerAngles();
   BatTrans->transform().SetEulerAngles({degrees, own.y, own.z});
 }

@@ -59,7 +59,6 @@ void BatControllerScript::AutomaticAiBatHitTimeForBatsman() {
 }
 
 void BatControllerScript::setBatSpeed() {
-  if (!BatFillAmountimage) return;
   batSpeed = BatFillAmountimage->fillAmount() * kPlayerBatSpeedSpan + kPlayerBatSpeedMin;
 }
 

@@ -5,13 +5,13 @@
 #include "engine/ui/image.h"
 
 void BatControllerScript::Fields(engine::FieldSet<BatControllerScript>& f) {
-  f("BatFillAmountimage", &BatControllerScript::BatFillAmountimage);
+  f.Required("BatFillAmountimage", &BatControllerScript::BatFillAmountimage);  // the bat meter
   f("VisualDebug", &BatControllerScript::VisualDebug);
   f("Cube", &BatControllerScript::Cube);
   f("Cube1", &BatControllerScript::Cube1);
-  f("BatTrans", &BatControllerScript::BatTrans);
-  f("batsman", &BatControllerScript::batsman);
-  f("ball", &BatControllerScript::ball);
+  f.Required("BatTrans", &BatControllerScript::BatTrans);
+  f.Required("batsman", &BatControllerScript::batsman);
+  f.Required("ball", &BatControllerScript::ball);
   f("boundaryPointX", &BatControllerScript::boundaryPointX);
   f("batsmanReachXSize", &BatControllerScript::batsmanReachXSize);
   f("batsmanReachLimitMin", &BatControllerScript::batsmanReachLimitMin);

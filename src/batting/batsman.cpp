@@ -33,12 +33,21 @@ constexpr ShotRow kNegative[] = {
 
 }  // namespace
 
+void Batsman::Fields(engine::FieldSet<Batsman>& f) {
+  f.Needs<engine::Animator>();  // the figure's, on which the shots play
+  f.Check("Animator", [](const Batsman& b) {
+    return engine::AnimatorLacks(
+        b.gameObject().GetComponent<engine::Animator>(), {"StraightDrive_01"},
+        {"Up", "UpRight", "Right", "DownRight", "DownLeft", "Left", "UpLeft"});
+  });
+}
+
 void Batsman::Start() {
   m_Animator = GetComponent<engine::Animator>();
 }
 
 void Batsman::Trigger(const char* name) {
-  if (m_Animator) m_Animator->SetTrigger(name);
+  m_Animator->SetTrigger(name);
 }
 
 void Batsman::SwipeUp() {
@@ -55,7 +64,7 @@ void Batsman::SwipeDownRight() {
 }
 // The straight drive has no trigger of its own: it is played from its start.
 void Batsman::SwipeDown() {
-  if (m_Animator) m_Animator->Play("StraightDrive_01", 0, 0);
+  m_Animator->Play("StraightDrive_01", 0, 0);
 }
 void Batsman::SwipeDownLeft() {
   Trigger("DownLeft");

@@ -4,10 +4,12 @@
 
 #include "engine/animator.h"
 #include "engine/behaviour.h"
+#include "engine/registry.h"
 
 class Batsman : public engine::Behaviour {
  public:
   static constexpr const char* kComponentName = "Batsman";
+  static void Fields(engine::FieldSet<Batsman>& f);
 
   void Start();
 

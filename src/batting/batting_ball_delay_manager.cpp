@@ -3,7 +3,7 @@
 #include "engine/object.h"
 
 void BattingBallDelayManager::Fields(engine::FieldSet<BattingBallDelayManager>& f) {
-  f("Msg", &BattingBallDelayManager::Msg);
+  f.Required("Msg", &BattingBallDelayManager::Msg);
 }
 
 namespace {
@@ -15,7 +15,7 @@ void BattingBallDelayManager::DealyManager() {
 }
 
 engine::Coroutine BattingBallDelayManager::ShowMessage() {
-  if (Msg) Msg->SetActive(true);
+  Msg->SetActive(true);
   co_await engine::WaitForSeconds{kMessageSeconds};
-  if (Msg) Msg->SetActive(false);
+  Msg->SetActive(false);
 }

@@ -4,8 +4,8 @@
 #include "match/game_manager.h"
 
 void BowlingSideIcon::Fields(engine::FieldSet<BowlingSideIcon>& f) {
-  f("left", &BowlingSideIcon::left);
-  f("right", &BowlingSideIcon::right);
+  f.Required("left", &BowlingSideIcon::left);
+  f.Required("right", &BowlingSideIcon::right);
   f("lit", &BowlingSideIcon::lit);
   f("dimmed", &BowlingSideIcon::dimmed);
 }
@@ -13,6 +13,6 @@ void BowlingSideIcon::Fields(engine::FieldSet<BowlingSideIcon>& f) {
 void BowlingSideIcon::Update() {
   if (!GameManager::instance) return;
   const bool fromLeft = GameManager::instance->BallingSide;
-  if (left) left->color = fromLeft ? lit : dimmed;
-  if (right) right->color = fromLeft ? dimmed : lit;
+  left->color = fromLeft ? lit : dimmed;
+  right->color = fromLeft ? dimmed : lit;
 }

@@ -27,7 +27,7 @@ constexpr float kReleaseAfter = 3;
 constexpr float kAtHomeTolerance = 0.01f;
 
 float ValueOf(const engine::Slider* slider) {
-  return slider ? slider->value() : 0;
+  return slider->value();
 }
 
 BallControllerScript* Ball() {
@@ -46,19 +46,19 @@ bool BallAtHome(const BallControllerScript& ball) {
 }  // namespace
 
 void CanvasManagerScript::Fields(engine::FieldSet<CanvasManagerScript>& f) {
-  f("bowlerAnimation", &CanvasManagerScript::bowlerAnimation);
-  f("MainCam", &CanvasManagerScript::MainCam);
-  f("BowlerCam", &CanvasManagerScript::BowlerCam);
-  f("batSwipePanel", &CanvasManagerScript::batSwipePanel);
-  f("ballSpeedSlider", &CanvasManagerScript::ballSpeedSlider);
-  f("ballSpeedText", &CanvasManagerScript::ballSpeedText);
-  f("batSpeedSlider", &CanvasManagerScript::batSpeedSlider);
-  f("batSpeedText", &CanvasManagerScript::batSpeedText);
-  f("batElevationSlider", &CanvasManagerScript::batElevationSlider);
-  f("batElevationText", &CanvasManagerScript::batElevationText);
-  f("ballTypeButtonText", &CanvasManagerScript::ballTypeButtonText);
-  f("trajectoryButtonText", &CanvasManagerScript::trajectoryButtonText);
-  f("ballBounceAngleText", &CanvasManagerScript::ballBounceAngleText);
+  f.Required("bowlerAnimation", &CanvasManagerScript::bowlerAnimation);
+  f.Required("MainCam", &CanvasManagerScript::MainCam);
+  f.Required("BowlerCam", &CanvasManagerScript::BowlerCam);
+  f.Required("batSwipePanel", &CanvasManagerScript::batSwipePanel);
+  f.Required("ballSpeedSlider", &CanvasManagerScript::ballSpeedSlider);
+  f.Required("ballSpeedText", &CanvasManagerScript::ballSpeedText);
+  f.Required("batSpeedSlider", &CanvasManagerScript::batSpeedSlider);
+  f.Required("batSpeedText", &CanvasManagerScript::batSpeedText);
+  f.Required("batElevationSlider", &CanvasManagerScript::batElevationSlider);
+  f.Required("batElevationText", &CanvasManagerScript::batElevationText);
+  f.Required("ballTypeButtonText", &CanvasManagerScript::ballTypeButtonText);
+  f.Required("trajectoryButtonText", &CanvasManagerScript::trajectoryButtonText);
+  f.Required("ballBounceAngleText", &CanvasManagerScript::ballBounceAngleText);
   f("minBatElevationValue", &CanvasManagerScript::minBatElevationValue);
   f("maxBatElevationValue", &CanvasManagerScript::maxBatElevationValue);
   f("minInGameBallSpeed", &CanvasManagerScript::minInGameBallSpeed);
@@ -69,7 +69,7 @@ void CanvasManagerScript::Fields(engine::FieldSet<CanvasManagerScript>& f) {
   f("maxInGameBatSpeed", &CanvasManagerScript::maxInGameBatSpeed);
   f("minRealWorldBatSpeed", &CanvasManagerScript::minRealWorldBatSpeed);
   f("maxRealWorldBatSpeed", &CanvasManagerScript::maxRealWorldBatSpeed);
-  f("BatPositionSlider", &CanvasManagerScript::BatPositionSlider);
+  f.Required("BatPositionSlider", &CanvasManagerScript::BatPositionSlider);
 }
 
 void CanvasManagerScript::Methods(engine::MethodSet<CanvasManagerScript>& m) {
@@ -165,7 +165,7 @@ void CanvasManagerScript::SwitchSide(bool Left) {
 
 // Neither sequence is stopped by the next-ball reset: a bowl always ends in its release.
 void CanvasManagerScript::ThrowTheBall() {
-  if (bowlerAnimation) bowlerAnimation->enabled = true;
+  bowlerAnimation->enabled = true;
   StartCoroutine(ReleaseAfterRunUp());
   StartCoroutine(MainViewAfterRunUp());
 }

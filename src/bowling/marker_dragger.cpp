@@ -6,7 +6,7 @@
 #include "engine/ui/pointer_event.h"
 
 void MarkerDraggerScript::Fields(engine::FieldSet<MarkerDraggerScript>& f) {
-  f("marker", &MarkerDraggerScript::marker);
+  f.Required("marker", &MarkerDraggerScript::marker);
   f("boundaryPointX", &MarkerDraggerScript::boundaryPointX);
   f("minBoundaryPointZ", &MarkerDraggerScript::minBoundaryPointZ);
   f("maxBoundaryPointZ", &MarkerDraggerScript::maxBoundaryPointZ);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/object.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -18,7 +19,8 @@ Animator::Animator(const Animator& o)
       speed(o.speed),
       states(o.states),
       triggers(o.triggers),
-      bools(o.bools) {}
+      bools(o.bools),
+      parameters(o.parameters) {}
 
 void Animator::SetBool(std::string_view name, bool value) {
   // Game code sets the same few flags every frame: look them up without making a key.
@@ -133,6 +135,11 @@ const AnimatorStateInfo* Animator::StateInfo(Layer& l) {
 
 void Animator::Enter(std::string_view name, int layer, float time, float blend) {
   if (layer < 0) return;
+  // Names the game plays are checked at load; one that still slips past (a state asked
+  // for by a call string) plays on with no length, and is said once.
+  if (!states.empty() && !FindState(name) && Runtime::HasCurrent())
+    log().Once("the Animator on '" + gameObject().name() + "' has no state '" + std::string(name) +
+               "'");
   if (layer >= static_cast<int>(layers_.size())) layers_.resize(layer + 1);
   Layer& l = layers_[layer];
   l.previous = std::move(l.state);
@@ -191,12 +198,34 @@ void Animator::PlayBoolsTurnedOn() {
   }
 }
 
+bool Animator::Declares(std::string_view parameter) const {
+  auto named = [parameter](const AnimatorTransition& t) { return t.parameter == parameter; };
+  return std::ranges::any_of(triggers, named) || std::ranges::any_of(bools, named) ||
+         std::ranges::find(parameters, parameter) != parameters.end();
+}
+
+std::string AnimatorLacks(const Animator* animator, std::initializer_list<std::string_view> states,
+                          std::initializer_list<std::string_view> parameters) {
+  if (!animator) return {};
+  const std::string on = "the Animator on '" + animator->gameObject().name() + "' ";
+  for (std::string_view s : states) {
+    if (!animator->FindState(s)) return on + "has no state '" + std::string(s) + "'";
+  }
+  for (std::string_view p : parameters) {
+    if (!animator->Declares(p))
+      return on + "declares no parameter '" + std::string(p) +
+             "' (in triggers, bools or parameters)";
+  }
+  return {};
+}
+
 void Animator::Fields(FieldSet<Animator>& f) {
   f("state", &Animator::state);
   f("speed", &Animator::speed);
   f("states", &Animator::states);
   f("triggers", &Animator::triggers);
   f("bools", &Animator::bools);
+  f("parameters", &Animator::parameters);
 }
 
 std::string FieldTraits<AnimatorStateInfo>::Parse(const ConfigValue& v, AnimatorStateInfo& out,

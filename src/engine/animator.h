@@ -13,6 +13,7 @@
 //   states = ["Ready", ["Cover", 1.2, "Ready"]]      # name, length in seconds, next state
 //   triggers = [["Cover", "Cover"], ["Hit", "Ready"]]  # trigger -> state
 //   bools = [["Running", "Run"]]                     # flag turned on -> state
+//   parameters = ["Tired"]                           # flags set without a state of their own
 //   speed = 1.0
 //
 // Each Update advances the state time by the scaled frame time times speed.
@@ -25,6 +26,7 @@
 #pragma once
 
 #include <deque>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -93,6 +95,9 @@ class Animator : public Behaviour {
   const std::string& previousState(int layer = 0) const;
   float blendDuration(int layer = 0) const;
   const AnimatorStateInfo* FindState(std::string_view name) const;
+  // Whether the controller declares the parameter: a trigger's or flag's transition, or
+  // one of `parameters`.
+  bool Declares(std::string_view parameter) const;
 
   // Oldest first, at most kHistoryLimit entries.
   const std::deque<AnimatorChange>& history() const { return history_; }
@@ -107,6 +112,7 @@ class Animator : public Behaviour {
   std::vector<AnimatorStateInfo> states;
   std::vector<AnimatorTransition> triggers;
   std::vector<AnimatorTransition> bools;
+  std::vector<std::string> parameters;
 
  private:
   struct Layer {
@@ -134,6 +140,11 @@ class Animator : public Behaviour {
   std::vector<Layer> layers_;
   std::deque<AnimatorChange> history_;
 };
+
+// Empty when the animator's controller declares every state and parameter the caller plays
+// on it (or there is no animator), else what it lacks: for a component's load-time check.
+std::string AnimatorLacks(const Animator* animator, std::initializer_list<std::string_view> states,
+                          std::initializer_list<std::string_view> parameters);
 
 // Scene-file forms: a state is "Name" or ["Name", length, "Next"]; a
 // transition is ["Parameter", "State"].

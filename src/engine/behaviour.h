@@ -10,6 +10,7 @@
 // ComponentTypeOf<T>() finds them at compile time and the scene calls only those.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -58,7 +59,10 @@ class Behaviour {
   Behaviour(const Behaviour& o) : enabled(o.enabled) {}
   Behaviour& operator=(const Behaviour&) = delete;
 
-  GameObject& gameObject() const { return *object_; }
+  GameObject& gameObject() const {
+    assert(object_ && "a component is used before it is attached to an object");
+    return *object_;
+  }
   Transform& transform() const;
   Scene& scene() const;
   const ComponentType& type() const { return *type_; }

@@ -13,6 +13,12 @@ void Log::Debug(std::string_view line) {
   if (echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
+void Log::Once(std::string_view line) {
+  if (seen_.contains(line)) return;
+  seen_.emplace(line);
+  Debug(line);
+}
+
 void Log::Error(std::string_view line) {
   Debug(line);
   if (!echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());

@@ -1,6 +1,7 @@
 // Scene objects: a name, a tag, a shown/hidden flag, a transform and components.
 #pragma once
 
+#include <cassert>
 #include <span>
 #include <string>
 #include <string_view>
@@ -146,9 +147,11 @@ class GameObject {
   std::vector<Behaviour*> components_;
 };
 
-// Shows or hides an object a scene may leave unset.
+// Shows or hides an object the scene gave: a reference the component requires, so the
+// loader has made sure of it.
 inline void Show(GameObject* o, bool shown) {
-  if (o) o->SetActive(shown);
+  assert(o && "Show of an object the scene did not give: declare the field Required");
+  o->SetActive(shown);
 }
 
 template <class T>

@@ -8,6 +8,9 @@
 //     f.Section("Marker");            // later fields sit in this labelled group
 //     f.Required("marker", &BallControllerScript::marker);  // a scene must name it
 //     f.Needs<engine::Rigidbody>();   // and the object must carry one
+//     f.Check("KeeperAnimator", [](const BallControllerScript& b) {  // once the scene is built
+//       return engine::AnimatorLacks(b.KeeperAnimator, {"catch"}, {"Left", "Right"});
+//     });
 //   }
 //   static void Methods(engine::MethodSet<BallControllerScript>& m) {
 //     m("ResetBall", &BallControllerScript::ResetBall);
@@ -53,6 +56,14 @@ struct ComponentInfo {
   std::vector<MethodInfo> methods;
   // Components the object must carry beside this one.
   std::vector<const ComponentType*> needs;
+  // Checks of what a field leads to elsewhere in the scene (the names an animator on another
+  // object declares), run once every component of the file is configured: each returns an
+  // empty string, or what is wrong with the field it is named for.
+  struct Check {
+    std::string field;
+    std::function<std::string(const Behaviour&)> run;
+  };
+  std::vector<Check> checks;
 
   const FieldInfo* FindField(std::string_view n) const;
   const MethodInfo* FindMethod(std::string_view n) const;
@@ -103,6 +114,13 @@ class FieldSet {
   template <class C>
   FieldSet& Needs() {
     info_.needs.push_back(&ComponentTypeOf<C>());
+    return *this;
+  }
+
+  // A check of `field` once the whole scene is configured; see ComponentInfo::checks.
+  FieldSet& Check(const char* field, std::function<std::string(const T&)> check) {
+    info_.checks.push_back(
+        {field, [check](const Behaviour& b) { return check(static_cast<const T&>(b)); }});
     return *this;
   }
 

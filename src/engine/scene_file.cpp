@@ -74,6 +74,17 @@ class Builder {
         if (auto r = Configure(*info, *b, *node->as_table(), *created[i]); !r) return r;
       }
     }
+    for (size_t i = 0; i < arr->size(); ++i) {
+      size_t at = 0;
+      for (auto& [info, node] : pending[i]) {
+        const Behaviour* b = created[i]->components()[at++];
+        for (const ComponentInfo::Check& c : info->checks) {
+          if (std::string e = c.run(*b); !e.empty())
+            return Fail(*node, "object '" + created[i]->name() + "'." + info->name + "." + c.field,
+                        e);
+        }
+      }
+    }
     return LoadResult{};
   }
 

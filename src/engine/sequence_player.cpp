@@ -26,8 +26,9 @@ Vec3 SampleKeys(const std::vector<Vec3>& keys, const std::vector<float>& times, 
 void SequencePlayer::Play() {
   elapsed_ = 0;
   playing_ = true;
-  Show(endHook, false);
-  Show(startHook, true);
+  // The hooks are optional: a sequence may have nothing to start or end.
+  if (endHook) endHook->SetActive(false);
+  if (startHook) startHook->SetActive(true);
   PoseCamera();
 }
 
@@ -37,7 +38,7 @@ void SequencePlayer::Update() {
   PoseCamera();
   if (elapsed_ < length) return;
   playing_ = false;
-  Show(endHook, true);
+  if (endHook) endHook->SetActive(true);
 }
 
 void SequencePlayer::PoseCamera() {

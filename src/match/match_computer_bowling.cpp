@@ -45,13 +45,11 @@ void GameManager::AutomaticBallingCheck() {
   // Counted as it is prepared, before the player plays it.
   const bool overCompleted = CountBall();
   ball_.Prepare();
-  if (marker) {
-    const float r1 = engine::random().Range(minXValue, maxXValue);
-    const float r2 = engine::random().Range(minZValue, maxZValue);
-    engine::Vec3 p = marker->transform().position();
-    marker->transform().SetPosition({markerStartTouchPosition.x + r1 * scaleDownDragBy, p.y,
-                                     markerStartTouchPosition.z + r2 * scaleDownDragBy});
-  }
+  const float r1 = engine::random().Range(minXValue, maxXValue);
+  const float r2 = engine::random().Range(minZValue, maxZValue);
+  engine::Vec3 p = marker->transform().position();
+  marker->transform().SetPosition({markerStartTouchPosition.x + r1 * scaleDownDragBy, p.y,
+                                   markerStartTouchPosition.z + r2 * scaleDownDragBy});
   if (overCompleted) BallTypeCheck = false;
 }
 

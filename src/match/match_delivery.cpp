@@ -43,7 +43,6 @@ void GameManager::PlaceBowler(bool left) {
     Show(secondBatsMan[0], left);
     Show(secondBatsMan[1], !left);
   }
-  if (!BowlerPosition) return;
   engine::Vec3 p = BowlerPosition->transform().position();
   p.x = left ? -BallingSideOrignal.x : BallingSideOrignal.x;
   BowlerPosition->transform().SetPosition(p);
@@ -57,10 +56,10 @@ void GameManager::SetSpeedsAt(float fraction) {
 void GameManager::ChangeBallSpeed() {
   // The release has taken its sample: this chain ends here.
   if (ThrowButtonPressed) return;
-  const float f = ballSpeedSlider ? ballSpeedSlider->fillAmount() : 0;
+  const float f = ballSpeedSlider->fillAmount();
   ballSpeedSliderValue = f;
   SetSpeedsAt(f);
-  if (ballSpeedText) ballSpeedText->text = engine::FormatNumber(realWorldBallSpeed, "#");
+  ballSpeedText->text = engine::FormatNumber(realWorldBallSpeed, "#");
   if (BallControllerScript::instance) BallControllerScript::instance->SetBallSpeed(ingameBallSpeed);
   Invoke([this] { ChangeBallSpeed(); }, kMeterSamplePeriod);
 }
@@ -129,7 +128,7 @@ void GameManager::OnBallTypeButton() {
   // Each type has its picture on the side-switch arrows.
   if (ballType < static_cast<int>(switchSideArrowAccordingMode.size())) {
     for (engine::Image* arrow : switchSideImage) {
-      if (arrow) arrow->sprite = switchSideArrowAccordingMode[ballType];
+      arrow->sprite = switchSideArrowAccordingMode[ballType];
     }
   }
   if (BallControllerScript::instance) BallControllerScript::instance->SetBallType(ballType);
@@ -152,7 +151,6 @@ void GameManager::switchSideBowler() {
 
 void GameManager::LoftBall() {
   Loft = !Loft;
-  if (!LoftButton) return;
   if (auto* image = LoftButton->GetComponent<engine::Image>())
     image->sprite = Loft ? loftSelectedSprite : DefaultUnSelectedLoftSprite;
 }
@@ -183,7 +181,7 @@ engine::Coroutine GameManager::CamSwitch() {
 
 engine::Coroutine GameManager::ThrowBallSpeed() {
   co_await engine::WaitForSeconds{kSpeedReadoutAfter};
-  if (BowlingSpeed) BowlingSpeed->text = scoreboard::BallSpeedText(realWorldBallSpeed);
+  BowlingSpeed->text = scoreboard::BallSpeedText(realWorldBallSpeed);
   OtherInfoToShow = 1;
   OtherInfoShow();
 }

@@ -1,21 +1,23 @@
 // The scene configuration of the match controller, in its labelled groups.
 // Class-wide flags and the running fallback's handle `co` are working state
 // and have no place in a scene file.
+#include "engine/animator.h"
 #include "engine/audio.h"
+#include "engine/object.h"
 #include "engine/render_model.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "match/game_manager.h"
 
 void GameManager::Fields(engine::FieldSet<GameManager>& f) {
-  f("TimeLineStadiumAtStart", &GameManager::TimeLineStadiumAtStart);
+  f.Required("TimeLineStadiumAtStart", &GameManager::TimeLineStadiumAtStart);
   f("BallType", &GameManager::BallType);
   f("BallTypeCheck", &GameManager::BallTypeCheck);
   f("BallInOver", &GameManager::BallInOver);
   f("lastBall", &GameManager::lastBall);
 
   f.Section("Marker");
-  f("marker", &GameManager::marker);
+  f.Required("marker", &GameManager::marker);
   f("minXValue", &GameManager::minXValue);
   f("maxXValue", &GameManager::maxXValue);
   f("minZValue", &GameManager::minZValue);
@@ -34,71 +36,71 @@ void GameManager::Fields(engine::FieldSet<GameManager>& f) {
   f("BallingSide", &GameManager::BallingSide);
 
   f.Section("Bat Positioning");
-  f("BatsManToShow", &GameManager::BatsManToShow);
+  f.Required("BatsManToShow", &GameManager::BatsManToShow);
 
   f.Section("Camera");
-  f("MainCam", &GameManager::MainCam);
-  f("BowlerCam", &GameManager::BowlerCam);
-  f("umpireCam", &GameManager::umpireCam);
+  f.Required("MainCam", &GameManager::MainCam);
+  f.Required("BowlerCam", &GameManager::BowlerCam);
+  f.Required("umpireCam", &GameManager::umpireCam);
 
   f.Section("Bowler");
-  f("BowlerPosition", &GameManager::BowlerPosition);
+  f.Required("BowlerPosition", &GameManager::BowlerPosition);
   f("BallingSideOrignal", &GameManager::BallingSideOrignal);
-  f("BowlerToShow", &GameManager::BowlerToShow);
+  f.Required("BowlerToShow", &GameManager::BowlerToShow);
 
   f.Section("Bowling Speed");
-  f("BowlingSpeed", &GameManager::BowlingSpeed);
+  f.Required("BowlingSpeed", &GameManager::BowlingSpeed);
 
   f.Section("Type Of Over");
-  f("TypeOfOver", &GameManager::TypeOfOver);
+  f.Required("TypeOfOver", &GameManager::TypeOfOver);
 
   f.Section("OnReset");
-  f("BallMesh", &GameManager::BallMesh);
+  f.Required("BallMesh", &GameManager::BallMesh);
 
   f.Section("OnResetBatting");
-  f("playbutton", &GameManager::playbutton);
-  f("Message", &GameManager::Message);
-  f("PlayeSwipe", &GameManager::PlayeSwipe);
-  f("batspeedSlider", &GameManager::batspeedSlider);
+  f.Required("playbutton", &GameManager::playbutton);
+  f.Required("Message", &GameManager::Message);
+  f.Required("PlayeSwipe", &GameManager::PlayeSwipe);
+  f.Required("batspeedSlider", &GameManager::batspeedSlider);
 
   f.Section("OnResetBallinging");
-  f("BAllingPanel", &GameManager::BAllingPanel);
+  f.Required("BAllingPanel", &GameManager::BAllingPanel);
 
   f.Section("Wait");
   f("nextBallduration", &GameManager::nextBallduration);
 
   f.Section("RandomTargetValue");
   f("MaxTargetScore", &GameManager::MaxTargetScore);
-  f("TargetScoreDisplay", &GameManager::TargetScoreDisplay);
+  f.Required("TargetScoreDisplay", &GameManager::TargetScoreDisplay);
 
   f.Section("Game Over result");
-  f("MainControlCanvas", &GameManager::MainControlCanvas);
-  f("NextInning", &GameManager::NextInning);
-  f("GameOverCanvas", &GameManager::GameOverCanvas);
-  f("battingRunsCanvas", &GameManager::battingRunsCanvas);
+  f.Required("MainControlCanvas", &GameManager::MainControlCanvas);
+  f.Required("NextInning", &GameManager::NextInning);
+  f.Required("GameOverCanvas", &GameManager::GameOverCanvas);
+  f.Required("battingRunsCanvas", &GameManager::battingRunsCanvas);
 
   f.Section("BoundryAndBallAssignment");
-  f("BallAssignment", &GameManager::BallAssignment);
+  f.Required("BallAssignment", &GameManager::BallAssignment);
 
   f.Section("Fielders");
-  f("fielderpos", &GameManager::fielderpos);
+  f.Required("fielderpos", &GameManager::fielderpos);
   f("fielderTransformVal", &GameManager::fielderTransformVal);
   f("FielderRotation", &GameManager::FielderRotation);
 
   f.Section("ChooseBAll");
-  f("ballTypeButtonText", &GameManager::ballTypeButtonText);
+  f.Required("ballTypeButtonText", &GameManager::ballTypeButtonText);
   f("ballType", &GameManager::ballType);
   f("ballSpeedSliderValue", &GameManager::ballSpeedSliderValue);
-  f("ballSpeedSlider", &GameManager::ballSpeedSlider);
-  f("ballSpeedText", &GameManager::ballSpeedText);
+  f.Required("ballSpeedSlider", &GameManager::ballSpeedSlider);
+  f.Required("ballSpeedText", &GameManager::ballSpeedText);
 
   f.Section("CanvasBatting/Balling");
-  f("BattingCanvas", &GameManager::BattingCanvas);
-  f("BallingCanvas", &GameManager::BallingCanvas);
+  f.Required("BattingCanvas", &GameManager::BattingCanvas);
+  f.Required("BallingCanvas", &GameManager::BallingCanvas);
 
   f.Section("GameModes");
-  f("NormalModeToActivate", &GameManager::NormalModeToActivate);
-  f("practiceModeToActivate", &GameManager::practiceModeToActivate);
+  f.Required("NormalModeToActivate", &GameManager::NormalModeToActivate);
+  f.Required("practiceModeToActivate", &GameManager::practiceModeToActivate);
 
   f.Section("Score and Over Info");
   f("PerBollScoreShow", &GameManager::PerBollScoreShow);
@@ -111,51 +113,60 @@ void GameManager::Fields(engine::FieldSet<GameManager>& f) {
   f("overs", &GameManager::overs);
   f("runs", &GameManager::runs);
   f("Wickets", &GameManager::Wickets);
-  f("overToShow", &GameManager::overToShow);
-  f("ScoreToShow", &GameManager::ScoreToShow);
-  f("NoBallShowText", &GameManager::NoBallShowText);
-  f("WideBallShowText", &GameManager::WideBallShowText);
-  f("ScorePerBallShow", &GameManager::ScorePerBallShow);
-  f("ScoreCardOtherInfo", &GameManager::ScoreCardOtherInfo);
+  f.Required("overToShow", &GameManager::overToShow);
+  f.Required("ScoreToShow", &GameManager::ScoreToShow);
+  f.Required("NoBallShowText", &GameManager::NoBallShowText);
+  f.Required("WideBallShowText", &GameManager::WideBallShowText);
+  f.Required("ScorePerBallShow", &GameManager::ScorePerBallShow);
+  f.Required("ScoreCardOtherInfo", &GameManager::ScoreCardOtherInfo);
   f("ScoreCardLength", &GameManager::ScoreCardLength);
   f("OtherInfoToShow", &GameManager::OtherInfoToShow);
   f("scoreMadeByPlayerAI", &GameManager::scoreMadeByPlayerAI);
 
   f.Section("Game Over Info");
-  f("userCountryNameGameOverScreen", &GameManager::userCountryNameGameOverScreen);
-  f("OpponentCountryNameGameOverScreen", &GameManager::OpponentCountryNameGameOverScreen);
-  f("WinnerCountryNameDialog", &GameManager::WinnerCountryNameDialog);
-  f("userCountryGameOverScoreText", &GameManager::userCountryGameOverScoreText);
-  f("userOversPlayedGameOverText", &GameManager::userOversPlayedGameOverText);
-  f("userWicketGameOverTakenText", &GameManager::userWicketGameOverTakenText);
-  f("opponentCountryGameOverScoreText", &GameManager::opponentCountryGameOverScoreText);
-  f("opponentOversPlayedGameOverText", &GameManager::opponentOversPlayedGameOverText);
-  f("opponentWicketGameOverTakenText", &GameManager::opponentWicketGameOverTakenText);
-  f("userCountryNameNextInningsScreen", &GameManager::userCountryNameNextInningsScreen);
-  f("userCountryNextinningsScoreText", &GameManager::userCountryNextinningsScoreText);
-  f("TargetScoreNextinningsScoreText", &GameManager::TargetScoreNextinningsScoreText);
-  f("userOversPlayedNextinningsText", &GameManager::userOversPlayedNextinningsText);
-  f("userWicketNextinningsTakenText", &GameManager::userWicketNextinningsTakenText);
-  f("GameOverMatchSummoryText", &GameManager::GameOverMatchSummoryText);
+  f.Required("userCountryNameGameOverScreen", &GameManager::userCountryNameGameOverScreen);
+  f.Required("OpponentCountryNameGameOverScreen", &GameManager::OpponentCountryNameGameOverScreen);
+  f.Required("WinnerCountryNameDialog", &GameManager::WinnerCountryNameDialog);
+  f.Required("userCountryGameOverScoreText", &GameManager::userCountryGameOverScoreText);
+  f.Required("userOversPlayedGameOverText", &GameManager::userOversPlayedGameOverText);
+  f.Required("userWicketGameOverTakenText", &GameManager::userWicketGameOverTakenText);
+  f.Required("opponentCountryGameOverScoreText", &GameManager::opponentCountryGameOverScoreText);
+  f.Required("opponentOversPlayedGameOverText", &GameManager::opponentOversPlayedGameOverText);
+  f.Required("opponentWicketGameOverTakenText", &GameManager::opponentWicketGameOverTakenText);
+  f.Required("userCountryNameNextInningsScreen", &GameManager::userCountryNameNextInningsScreen);
+  f.Required("userCountryNextinningsScoreText", &GameManager::userCountryNextinningsScoreText);
+  f.Required("TargetScoreNextinningsScoreText", &GameManager::TargetScoreNextinningsScoreText);
+  f.Required("userOversPlayedNextinningsText", &GameManager::userOversPlayedNextinningsText);
+  f.Required("userWicketNextinningsTakenText", &GameManager::userWicketNextinningsTakenText);
+  f.Required("GameOverMatchSummoryText", &GameManager::GameOverMatchSummoryText);
   f("SecondTeamCountryGameOverScore", &GameManager::SecondTeamCountryGameOverScore);
   f("SecondTeamOversPlayedGameOver", &GameManager::SecondTeamOversPlayedGameOver);
   f("SecondTeamWicketGameOverTaken", &GameManager::SecondTeamWicketGameOverTaken);
 
   f.Section("Button Click Audio");
-  f("BtnClickSound", &GameManager::BtnClickSound);
-  f("PauseButtonCanvas", &GameManager::PauseButtonCanvas);
-  f("switchSideImage", &GameManager::switchSideImage);
+  f.Required("BtnClickSound", &GameManager::BtnClickSound);
+  f.Required("PauseButtonCanvas", &GameManager::PauseButtonCanvas);
+  f.Required("switchSideImage", &GameManager::switchSideImage);
   f("switchSideArrowAccordingMode", &GameManager::switchSideArrowAccordingMode);
 
   f.Section("KeeperInfo");
-  f("keepertransform", &GameManager::keepertransform);
+  f.Required("keepertransform", &GameManager::keepertransform);
+  f.Check("keepertransform", [](const GameManager& gm) {
+    const auto* a = gm.keepertransform->GetComponentInChildren<engine::Animator>(true);
+    return a ? engine::AnimatorLacks(a, {}, {"stump"}) : "the keeper has no Animator";
+  });
   f("keeperPosition", &GameManager::keeperPosition);
   f("keeperRotation", &GameManager::keeperRotation);
 
   f.Section("Runing");
-  f("secondBatsMan", &GameManager::secondBatsMan);
+  f.Required("secondBatsMan", &GameManager::secondBatsMan);
   f("BatsManLocation", &GameManager::BatsManLocation);
-  f("Playerdata", &GameManager::Playerdata);
+  f.Required("Playerdata", &GameManager::Playerdata);
+  f.Check("Playerdata", [](const GameManager& gm) {
+    const auto* a = gm.Playerdata->GetComponentInChildren<engine::Animator>(true);
+    return a ? engine::AnimatorLacks(a, {"Ready", "runing"}, {"run", "runEnd"})
+             : "the striker has no Animator";
+  });
   f("singleRun", &GameManager::singleRun);
   f("SingleScoreOneTimeImplement", &GameManager::SingleScoreOneTimeImplement);
   f("doubleScoreOneTimeImplement", &GameManager::doubleScoreOneTimeImplement);
@@ -165,11 +176,11 @@ void GameManager::Fields(engine::FieldSet<GameManager>& f) {
   f("AiOneTimeRunning", &GameManager::AiOneTimeRunning);
   f("RunOutByKeeper", &GameManager::RunOutByKeeper);
   f("runningRangeDistance", &GameManager::runningRangeDistance);
-  f("RunBtn", &GameManager::RunBtn);
-  f("CancelRunBtn", &GameManager::CancelRunBtn);
-  f("DoubleScoreBtn", &GameManager::DoubleScoreBtn);
-  f("ScoreImage", &GameManager::ScoreImage);
-  f("LoftButton", &GameManager::LoftButton);
+  f.Required("RunBtn", &GameManager::RunBtn);
+  f.Required("CancelRunBtn", &GameManager::CancelRunBtn);
+  f.Required("DoubleScoreBtn", &GameManager::DoubleScoreBtn);
+  f.Required("ScoreImage", &GameManager::ScoreImage);
+  f.Required("LoftButton", &GameManager::LoftButton);
   f("loftSelectedSprite", &GameManager::loftSelectedSprite);
   f("DefaultUnSelectedLoftSprite", &GameManager::DefaultUnSelectedLoftSprite);
 }

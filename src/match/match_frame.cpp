@@ -12,7 +12,7 @@ void GameManager::Update() {
   if (MainMenu::practiceMode) return;
   if (!MainMenu::battingValueToCheck && BatControllerScript::instance)
     BatControllerScript::instance->BattingAutomatic();
-  if (overToShow && !oversShown_.Same(overs, BallInOver, overToShow->text)) {
+  if (!oversShown_.Same(overs, BallInOver, overToShow->text)) {
     overToShow->text = scoreboard::OversText(overs, BallInOver);
     oversShown_ = {overs, BallInOver, overToShow->text};
   }

@@ -12,7 +12,7 @@
 #include "menu/main_menu.h"
 
 void GameManager::GameOverResult() {
-  if (ScoreImage) ScoreImage->SetActive(false);
+  ScoreImage->SetActive(false);
   if (MainMenu::GameOverResultShow) return;
   MainMenu::GameOverResultShow = true;
 

@@ -53,7 +53,7 @@ void MoveAlongPitch(engine::GameObject& o, float dz) {
 }
 
 engine::Animator* StrikerAnimator(const GameManager& gm) {
-  return gm.Playerdata ? gm.Playerdata->GetComponentInChildren<engine::Animator>() : nullptr;
+  return gm.Playerdata->GetComponentInChildren<engine::Animator>();
 }
 
 void CrossFadeStrikerToRuning(const GameManager& gm) {
@@ -61,7 +61,7 @@ void CrossFadeStrikerToRuning(const GameManager& gm) {
 }
 
 engine::Animator* KeeperAnimator(const GameManager& gm) {
-  return gm.keepertransform ? gm.keepertransform->GetComponent<engine::Animator>() : nullptr;
+  return gm.keepertransform->GetComponent<engine::Animator>();
 }
 
 // A completed run is the ball's pending outcome, unless a boundary was scored on it: the
@@ -74,19 +74,16 @@ void NoteRun(GameManager& gm, char16_t outcome) {
 
 // Every test reads positions after the moves made earlier in the same step.
 void GameManager::RunningStep() {
-  engine::GameObject* nonStriker = secondBatsMan.empty() ? nullptr : secondBatsMan[0];
-  if (!Playerdata || !nonStriker) return;
+  engine::GameObject* nonStriker = secondBatsMan[0];
   auto nonStrikerZ = [&] { return nonStriker->transform().position().z; };
   auto moveNonStrikers = [&](float dz, float heading) {
     for (engine::GameObject* b : secondBatsMan) {
-      if (!b) continue;
       MoveAlongPitch(*b, dz);
       SetHeading(headingTurns_, *b, heading);
     }
   };
   auto turnNonStrikers = [&](float heading) {
-    for (engine::GameObject* b : secondBatsMan)
-      if (b) SetHeading(headingTurns_, *b, heading);
+    for (engine::GameObject* b : secondBatsMan) SetHeading(headingTurns_, *b, heading);
   };
   engine::GameObject& striker = *Playerdata;
   auto strikerZ = [&] { return striker.transform().position().z; };
@@ -200,14 +197,13 @@ void GameManager::disableAllRunningButtons() {
 }
 
 void GameManager::ButtonClickAudioPlay() {
-  if (BtnClickSound) BtnClickSound->Play();
+  BtnClickSound->Play();
 }
 
 void GameManager::AIRunningAutomatic() {
   const BallControllerScript* ball = BallControllerScript::instance;
   if (!ball || !ball->isBallThrown || !ball->isBallHit || BallControllerScript::stumpHitCheck)
     return;
-  if (!BallAssignment || !Playerdata) return;
   const float fromStriker =
       engine::Distance(BallAssignment->transform().position(), Playerdata->transform().position());
   if (fromStriker < kComputerRunsFrom) return;
@@ -224,8 +220,7 @@ void GameManager::AIRunningAutomatic() {
   singleRun = true;
   // Off for a second run once the first is made and the return is far enough
   // off; the computer never turns back.
-  const bool firstRunMade = !secondBatsMan.empty() && secondBatsMan[0] &&
-                            secondBatsMan[0]->transform().position().z >= kRun.firstRunAt;
+  const bool firstRunMade = secondBatsMan[0]->transform().position().z >= kRun.firstRunAt;
   if (firstRunMade && fromStriker > runningRangeDistance &&
       BallControllerScript::fielderBallThrowTowardKeeper)
     singleRunCancel = true;
@@ -233,7 +228,6 @@ void GameManager::AIRunningAutomatic() {
 
 void GameManager::keeperCheckAfterRun() {
   if (!singleRun || !BallControllerScript::oneTimeCatchByKeeper || RunOutByKeeper) return;
-  if (secondBatsMan.empty() || !secondBatsMan[0]) return;
   const float z = secondBatsMan[0]->transform().position().z;
   engine::Animator* keeper = KeeperAnimator(*this);
   if (z <= kRun.groundNear || z >= kRun.groundFar) {
@@ -247,7 +241,6 @@ void GameManager::keeperCheckAfterRun() {
 }
 
 void GameManager::RunOutByFielder() {
-  if (secondBatsMan.empty() || !secondBatsMan[0]) return;
   const float z = secondBatsMan[0]->transform().position().z;
   if (z <= kRun.groundNear || z >= kRun.groundFar) return;
   RunOutByKeeper = true;
@@ -257,7 +250,6 @@ void GameManager::RunOutByFielder() {
 
 // The keeper turns to the striker at ground level to break the wicket.
 void GameManager::FaceStriker() {
-  if (!keepertransform || !Playerdata) return;
   engine::Vec3 p = Playerdata->transform().position();
   keepertransform->transform().LookAt({p.x, 0, p.z});
 }

@@ -36,7 +36,7 @@ void GameManager::EachBallScoreUpdate() {
 
 void GameManager::totalRuns() {
   runs = 6 * sixes + 4 * fours + RunningScore + WideBallScore + NoBallScore;
-  if (!ScoreToShow || scoreShown_.Same(runs, Wickets, ScoreToShow->text)) return;
+  if (scoreShown_.Same(runs, Wickets, ScoreToShow->text)) return;
   ScoreToShow->text = scoreboard::ScoreText(runs, Wickets);
   scoreShown_ = {runs, Wickets, ScoreToShow->text};
 }

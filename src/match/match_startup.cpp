@@ -15,9 +15,8 @@
 
 namespace {
 
-// Leaves `out` as it was when the scene gave no object.
 void TakePosition(const engine::GameObject* o, engine::Vec3& out) {
-  if (o) out = o->transform().position();
+  out = o->transform().position();
 }
 
 void ClearRunningFlags(GameManager& gm) {
@@ -54,10 +53,8 @@ void SetUpPractice(GameManager& gm, bool playerBats) {
 // place that the reset restores is recorded.
 void SetUpMatch(GameManager& gm, bool playerBats) {
   Show(gm.TimeLineStadiumAtStart, true);
-  if (gm.keepertransform) {
-    gm.keeperPosition = gm.keepertransform->transform().position();
-    gm.keeperRotation = gm.keepertransform->transform().rotation();
-  }
+  gm.keeperPosition = gm.keepertransform->transform().position();
+  gm.keeperRotation = gm.keepertransform->transform().rotation();
   Show(gm.NormalModeToActivate, true);
   Show(gm.practiceModeToActivate, false);
   Show(gm.BatsManToShow, true);
@@ -134,10 +131,8 @@ void GameManager::OnReset() {
   Show(BowlerToShow, false);
   if (playerBats) Show(LoftButton, true);
   // The running figure may be hidden behind a cut-scene when the fallback reset comes.
-  if (Playerdata) {
-    if (auto* striker = Playerdata->GetComponentInChildren<engine::Animator>(true))
-      striker->CrossFadeInFixedTime("Ready", 0.01f);
-  }
+  if (auto* striker = Playerdata->GetComponentInChildren<engine::Animator>(true))
+    striker->CrossFadeInFixedTime("Ready", 0.01f);
   // The free hit has been bowled, unless it was itself a no-ball; a wide on it is bowled again
   // as a free hit.
   if (!NoBall && FreeHit && bowled) FreeHit = false;
@@ -157,10 +152,8 @@ void GameManager::OnReset() {
     if (BallControllerScript::instance) BallControllerScript::instance->ResetBall();
     if (!practice) {
       Show(battingRunsCanvas, true);
-      if (keepertransform) {
-        if (auto* keeper = keepertransform->GetComponentInChildren<engine::Animator>(true))
-          keeper->SetBool("stump", false);
-      }
+      if (auto* keeper = keepertransform->GetComponentInChildren<engine::Animator>(true))
+        keeper->SetBool("stump", false);
       disableAllRunningButtons();
       resetKeeperPosition();
       StartCoroutine(FielderReset());
@@ -186,11 +179,9 @@ void GameManager::OnReset() {
     Show(MainCam, true);
     Show(umpireCam, false);
     Show(BowlerToShow, false);
-    if (BallMesh) {
-      BallMesh->enabled = false;
-      if (auto* trail = BallMesh->gameObject().GetComponent<engine::TrailRenderer>())
-        trail->enabled = false;
-    }
+    BallMesh->enabled = false;
+    if (auto* trail = BallMesh->gameObject().GetComponent<engine::TrailRenderer>())
+      trail->enabled = false;
     oneTimeWicketTaken = false;
   }
 
@@ -200,18 +191,16 @@ void GameManager::OnReset() {
 }
 
 void GameManager::ResetSecondBatsman() {
-  if (Playerdata) Playerdata->transform().SetRotation(engine::Quat::Identity());
+  Playerdata->transform().SetRotation(engine::Quat::Identity());
   const size_t n = std::min(secondBatsMan.size(), BatsManLocation.size());
   for (size_t i = 0; i < n; ++i) {
-    if (!secondBatsMan[i]) continue;
     secondBatsMan[i]->transform().SetPosition(BatsManLocation[i]);
     secondBatsMan[i]->transform().SetRotation(engine::Quat::Identity());
   }
 }
 
 void GameManager::resetKeeperPosition() {
-  if (keepertransform)
-    keepertransform->transform().SetPositionAndRotation(keeperPosition, keeperRotation);
+  keepertransform->transform().SetPositionAndRotation(keeperPosition, keeperRotation);
 }
 
 // The fielders walk back a second after the ball ends, not while the cut to the

@@ -3,7 +3,7 @@
 #include "match/game_manager.h"
 
 void GameManager::UmpireCamSwitch() {
-  if (MainCam) MainCam->SetActive(false);
-  if (BowlerCam) BowlerCam->SetActive(false);
-  if (umpireCam) umpireCam->SetActive(true);
+  MainCam->SetActive(false);
+  BowlerCam->SetActive(false);
+  umpireCam->SetActive(true);
 }

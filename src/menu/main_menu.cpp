@@ -56,7 +56,7 @@ void MainMenu::Play() {
 }
 
 void MainMenu::buttonPlaySound() {
-  if (ButtonClick) ButtonClick->Play();
+  ButtonClick->Play();
 }
 
 void MainMenu::QuitGame() {

@@ -4,26 +4,26 @@
 #include "menu/main_menu.h"
 
 void MainMenu::Fields(engine::FieldSet<MainMenu>& f) {
-  f("TossMenu", &MainMenu::TossMenu);
-  f("CountryselectionMenu", &MainMenu::CountryselectionMenu);
-  f("WinTossDialog", &MainMenu::WinTossDialog);
-  f("LossTossDialog", &MainMenu::LossTossDialog);
-  f("WinToss", &MainMenu::WinToss);
-  f("LoadingScreen", &MainMenu::LoadingScreen);
-  f("battingMenu", &MainMenu::battingMenu);
-  f("BallingMenu", &MainMenu::BallingMenu);
-  f("DifficultyModes", &MainMenu::DifficultyModes);
-  f("BattingMenuDifficultyMode", &MainMenu::BattingMenuDifficultyMode);
-  f("BallingMenuDifficultyMode", &MainMenu::BallingMenuDifficultyMode);
-  f("OversText", &MainMenu::OversText);
-  f("battingMenuOversText", &MainMenu::battingMenuOversText);
-  f("BallingMenuOverText", &MainMenu::BallingMenuOverText);
+  f.Required("TossMenu", &MainMenu::TossMenu);
+  f.Required("CountryselectionMenu", &MainMenu::CountryselectionMenu);
+  f.Required("WinTossDialog", &MainMenu::WinTossDialog);
+  f.Required("LossTossDialog", &MainMenu::LossTossDialog);
+  f.Required("WinToss", &MainMenu::WinToss);
+  f.Required("LoadingScreen", &MainMenu::LoadingScreen);
+  f.Required("battingMenu", &MainMenu::battingMenu);
+  f.Required("BallingMenu", &MainMenu::BallingMenu);
+  f.Required("DifficultyModes", &MainMenu::DifficultyModes);
+  f.Required("BattingMenuDifficultyMode", &MainMenu::BattingMenuDifficultyMode);
+  f.Required("BallingMenuDifficultyMode", &MainMenu::BallingMenuDifficultyMode);
+  f.Required("OversText", &MainMenu::OversText);
+  f.Required("battingMenuOversText", &MainMenu::battingMenuOversText);
+  f.Required("BallingMenuOverText", &MainMenu::BallingMenuOverText);
   f("DifficultyLevel", &MainMenu::DifficultyLevel);
   f("oversInMatchValue", &MainMenu::oversInMatchValue);
   f("TossVal", &MainMenu::TossVal);
   f("TossDurationTime", &MainMenu::TossDurationTime);
-  f("ButtonClick", &MainMenu::ButtonClick);
-  f("LoadingProgressBar", &MainMenu::LoadingProgressBar);
+  f.Required("ButtonClick", &MainMenu::ButtonClick);
+  f.Required("LoadingProgressBar", &MainMenu::LoadingProgressBar);
 }
 
 void MainMenu::Methods(engine::MethodSet<MainMenu>& m) {

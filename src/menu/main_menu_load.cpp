@@ -40,7 +40,7 @@ engine::Coroutine MainMenu::LoadMatchScene() {
 }
 
 void MainMenu::Update() {
-  if (!loadSequence_ || !LoadingProgressBar) return;
+  if (!loadSequence_) return;
   float waited = static_cast<float>(engine::time().time - loadStartedAt_);
   float load = loadOperation_ ? loadOperation_->progress : 0;
   LoadingProgressBar->SetFillAmount(menu::LoadingProgress(waited, kLoadDelay, load));

@@ -25,13 +25,12 @@ void MainMenu::OversToShow() {
   if (list && oversInMatchValue >= 0 && oversInMatchValue <= kLastOversIndex) {
     oversValueToCheck = (*list)[oversInMatchValue];
     std::string overs = std::to_string(oversValueToCheck);
-    if (OversText) OversText->text = overs;
+    OversText->text = overs;
     menu::RecordEvent(overs + "_Over", "Over_Selection");
   }
   // The start panels of the chase and the defence show the same choice.
-  if (!OversText) return;
-  if (battingMenuOversText) battingMenuOversText->text = OversText->text;
-  if (BallingMenuOverText) BallingMenuOverText->text = OversText->text;
+  battingMenuOversText->text = OversText->text;
+  BallingMenuOverText->text = OversText->text;
 }
 
 void MainMenu::NextOverValue() {

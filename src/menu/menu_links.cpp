@@ -5,15 +5,22 @@
 #include "engine/ui/button.h"
 #include "menu/menu_services.h"
 
+void MoreGames::Fields(engine::FieldSet<MoreGames>& f) {
+  f.Needs<engine::Button>();  // the button it listens to
+}
+
 void MoreGames::Start() {
   MoreAppsButton = GetComponent<engine::Button>();
-  if (MoreAppsButton)
-    MoreAppsButton->onClick.AddListener([] { menu::StoreLinks().ShowMoreGames(); });
+  MoreAppsButton->onClick.AddListener([] { menu::StoreLinks().ShowMoreGames(); });
+}
+
+void RateUS::Fields(engine::FieldSet<RateUS>& f) {
+  f.Needs<engine::Button>();  // the button it listens to
 }
 
 void RateUS::Start() {
   RateUSButton = GetComponent<engine::Button>();
-  if (RateUSButton) RateUSButton->onClick.AddListener([] { menu::StoreLinks().OpenRatingPage(); });
+  RateUSButton->onClick.AddListener([] { menu::StoreLinks().OpenRatingPage(); });
 }
 
 void MiniGameIndex::LoadScene() {

@@ -13,6 +13,7 @@ class Button;
 class MoreGames : public engine::Behaviour {
  public:
   static constexpr const char* kComponentName = "MoreGames";
+  static void Fields(engine::FieldSet<MoreGames>& f);
   void Start();
 
  private:
@@ -23,6 +24,7 @@ class MoreGames : public engine::Behaviour {
 class RateUS : public engine::Behaviour {
  public:
   static constexpr const char* kComponentName = "RateUS";
+  static void Fields(engine::FieldSet<RateUS>& f);
   void Start();
 
  private:

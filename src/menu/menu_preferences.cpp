@@ -12,18 +12,18 @@
 using engine::Show;
 
 void MenuPreferences::Fields(engine::FieldSet<MenuPreferences>& f) {
-  f("Menu", &MenuPreferences::Menu);
-  f("ModeSelected", &MenuPreferences::ModeSelected);
-  f("PlayButton", &MenuPreferences::PlayButton);
-  f("OversRow", &MenuPreferences::OversRow);
-  f("VolumeSlider", &MenuPreferences::VolumeSlider);
-  f("BatButton", &MenuPreferences::BatButton);
-  f("BowlButton", &MenuPreferences::BowlButton);
+  f.Required("Menu", &MenuPreferences::Menu);
+  f.Required("ModeSelected", &MenuPreferences::ModeSelected);
+  f.Required("PlayButton", &MenuPreferences::PlayButton);
+  f.Required("OversRow", &MenuPreferences::OversRow);
+  f.Required("VolumeSlider", &MenuPreferences::VolumeSlider);
+  f.Required("BatButton", &MenuPreferences::BatButton);
+  f.Required("BowlButton", &MenuPreferences::BowlButton);
   f("SettleTime", &MenuPreferences::SettleTime);
 }
 
 void MenuPreferences::Offer(MainMenu& menu, const menu::MenuChoices& c) {
-  if (c.volume && VolumeSlider) VolumeSlider->SetValue(*c.volume);
+  if (c.volume) VolumeSlider->SetValue(*c.volume);
   if (c.mode && *c.mode < static_cast<int>(ModeSelected.size())) {
     menu.GameModes(*c.mode);
     for (size_t i = 0; i < ModeSelected.size(); ++i)
@@ -39,7 +39,7 @@ void MenuPreferences::Offer(MainMenu& menu, const menu::MenuChoices& c) {
     menu.DifficultyLevel = *c.level;
     menu.ShowDifficultyLevel();
   }
-  if (c.bat == false && BatButton && BowlButton) {
+  if (c.bat == false) {
     auto* bat = BatButton->GetComponent<engine::RectTransform>();
     auto* bowl = BowlButton->GetComponent<engine::RectTransform>();
     if (bat && bowl) std::swap(bat->anchoredPosition, bowl->anchoredPosition);
@@ -48,9 +48,9 @@ void MenuPreferences::Offer(MainMenu& menu, const menu::MenuChoices& c) {
 
 menu::MenuChoices MenuPreferences::Current(const MainMenu& menu) const {
   menu::MenuChoices c = pending_;
-  if (VolumeSlider) c.volume = VolumeSlider->value();
+  c.volume = VolumeSlider->value();
   for (size_t i = 0; i < ModeSelected.size(); ++i) {
-    if (ModeSelected[i] && ModeSelected[i]->activeSelf()) {
+    if (ModeSelected[i]->activeSelf()) {
       c.mode = static_cast<int>(i);
       if (c.mode != menu::kPracticeMode) c.oversIndex = menu.oversInMatchValue;
     }
@@ -61,7 +61,7 @@ menu::MenuChoices MenuPreferences::Current(const MainMenu& menu) const {
 
 void MenuPreferences::Update() {
   menu::Keeping& keeping = menu::keeping();
-  MainMenu* menu = Menu ? Menu->GetComponent<MainMenu>() : nullptr;
+  MainMenu* menu = Menu->GetComponent<MainMenu>();
   if (!menu || !keeping.loadChoices) return;
   if (!offered_) {
     // The first frame: the menu's start has reset the settings before this.
@@ -76,7 +76,7 @@ void MenuPreferences::Update() {
     loadSeen_ = true;
     if (sideShown_) now.bat = MainMenu::battingValueToCheck;
   }
-  sideShown_ = menu->WinToss && menu->WinToss->activeSelf();
+  sideShown_ = menu->WinToss->activeSelf();
 
   const double t = engine::time().unscaledTime;
   if (!(now == pending_)) {

@@ -21,12 +21,12 @@ std::string Joined(const std::vector<std::string>& lines, size_t from, size_t co
 }  // namespace
 
 void RecordsScreen::Fields(engine::FieldSet<RecordsScreen>& f) {
-  f("SummaryText", &RecordsScreen::SummaryText);
-  f("MatchButtons", &RecordsScreen::MatchButtons);
-  f("MatchLabels", &RecordsScreen::MatchLabels);
-  f("PageText", &RecordsScreen::PageText);
-  f("ScorecardPanel", &RecordsScreen::ScorecardPanel);
-  f("ScorecardText", &RecordsScreen::ScorecardText);
+  f.Required("SummaryText", &RecordsScreen::SummaryText);
+  f.Required("MatchButtons", &RecordsScreen::MatchButtons);
+  f.Required("MatchLabels", &RecordsScreen::MatchLabels);
+  f.Required("PageText", &RecordsScreen::PageText);
+  f.Required("ScorecardPanel", &RecordsScreen::ScorecardPanel);
+  f.Required("ScorecardText", &RecordsScreen::ScorecardText);
   f("ScorecardLinesShown", &RecordsScreen::ScorecardLinesShown);
 }
 
@@ -45,7 +45,7 @@ void RecordsScreen::Open() {
   book_ = keeping.loadRecords ? keeping.loadRecords() : menu::RecordsPage{};
   if (book_.summary.empty()) book_.summary.push_back("No finished matches yet.");
   first_ = 0;
-  if (SummaryText) SummaryText->text = Joined(book_.summary, 0, book_.summary.size());
+  SummaryText->text = Joined(book_.summary, 0, book_.summary.size());
   CloseMatch();
   ShowPage();
 }
@@ -56,15 +56,13 @@ void RecordsScreen::ShowPage() {
   for (int i = 0; i < slots; ++i) {
     const int at = first_ + i;
     Show(MatchButtons[i], at < total);
-    if (at < total && i < static_cast<int>(MatchLabels.size()) && MatchLabels[i])
+    if (at < total && i < static_cast<int>(MatchLabels.size()))
       MatchLabels[i]->text = book_.recent[at].title;
   }
-  if (PageText) {
-    PageText->text = total == 0 ? ""
-                                : std::to_string(first_ + 1) + "-" +
-                                      std::to_string(std::min(first_ + slots, total)) + " of " +
-                                      std::to_string(total);
-  }
+  PageText->text = total == 0 ? ""
+                              : std::to_string(first_ + 1) + "-" +
+                                    std::to_string(std::min(first_ + slots, total)) + " of " +
+                                    std::to_string(total);
 }
 
 void RecordsScreen::OlderPage() {
@@ -93,7 +91,7 @@ void RecordsScreen::CloseMatch() {
 }
 
 void RecordsScreen::ShowScorecard() {
-  if (match_ < 0 || !ScorecardText) return;
+  if (match_ < 0) return;
   const menu::RecordsPage::Match& m = book_.recent[match_];
   ScorecardText->text = m.title + "\n" + Joined(m.scorecard, line_, ScorecardLinesShown);
 }

@@ -3,14 +3,14 @@
 #include "engine/audio.h"
 
 void AudioManagerScript::Fields(engine::FieldSet<AudioManagerScript>& f) {
-  f("bounceAudioSource", &AudioManagerScript::bounceAudioSource);
-  f("batHitAudioSource", &AudioManagerScript::batHitAudioSource);
+  f.Required("bounceAudioSource", &AudioManagerScript::bounceAudioSource);
+  f.Required("batHitAudioSource", &AudioManagerScript::batHitAudioSource);
 }
 
 void AudioManagerScript::PlayBounceAudio() {
-  if (bounceAudioSource) bounceAudioSource->Play();
+  bounceAudioSource->Play();
 }
 
 void AudioManagerScript::PlayBatHitAudio() {
-  if (batHitAudioSource) batHitAudioSource->Play();
+  batHitAudioSource->Play();
 }

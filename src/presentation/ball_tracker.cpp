@@ -33,7 +33,7 @@ int OverOfRelease(const GameManager& gm) {
 }  // namespace
 
 void BallTracker::Fields(engine::FieldSet<BallTracker>& f) {
-  f("strikerStumps", &BallTracker::strikerStumps);
+  f.Required("strikerStumps", &BallTracker::strikerStumps);
   f("stumpsHalfWidth", &BallTracker::stumpsHalfWidth);
   f("stumpsHeight", &BallTracker::stumpsHeight);
   f("ballRadius", &BallTracker::ballRadius);
@@ -45,7 +45,6 @@ BallTracker::Score BallTracker::Read(const GameManager& gm) {
 }
 
 void BallTracker::Start() {
-  if (!strikerStumps) return;
   planeZ_ = strikerStumps->transform().position().z;
   stumpsX_ = strikerStumps->transform().position().x;
 }

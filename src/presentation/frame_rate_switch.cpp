@@ -4,7 +4,7 @@
 #include "engine/ui/text.h"
 
 void FrameRateSwitch::Fields(engine::FieldSet<FrameRateSwitch>& f) {
-  f("readout", &FrameRateSwitch::readout);
+  f.Required("readout", &FrameRateSwitch::readout);
   f("caption", &FrameRateSwitch::caption);
 }
 
@@ -13,6 +13,6 @@ void FrameRateSwitch::Methods(engine::MethodSet<FrameRateSwitch>& m) {
 }
 
 void FrameRateSwitch::Update() {
-  if (readout && readout->activeSelf() != shown) readout->SetActive(shown);
+  if (readout->activeSelf() != shown) readout->SetActive(shown);
   if (caption) caption->text = shown ? "FPS: On" : "FPS: Off";
 }

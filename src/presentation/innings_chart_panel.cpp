@@ -95,8 +95,8 @@ void Overs(const engine::GuiRect& a, const std::vector<ChartBall>& balls, int ov
 }  // namespace
 
 void InningsChartPanel::Fields(engine::FieldSet<InningsChartPanel>& f) {
-  f("wheelArea", &InningsChartPanel::wheelArea);
-  f("oversArea", &InningsChartPanel::oversArea);
+  f.Required("wheelArea", &InningsChartPanel::wheelArea);
+  f.Required("oversArea", &InningsChartPanel::oversArea);
   f("rimMetres", &InningsChartPanel::rimMetres);
 }
 
@@ -116,6 +116,6 @@ void InningsChartPanel::OnGUI() {
   if (MainMenu::practiceMode) return;
   std::vector<ChartBall> balls = InningsBalls(tracker_);
   float k = engine::CanvasScale(engine::rt().screenSize());
-  if (wheelArea) Wheel(AreaOf(*wheelArea), balls, rimMetres, k);
-  if (oversArea) Overs(AreaOf(*oversArea), balls, MainMenu::oversValueToCheck, k);
+  Wheel(AreaOf(*wheelArea), balls, rimMetres, k);
+  Overs(AreaOf(*oversArea), balls, MainMenu::oversValueToCheck, k);
 }

@@ -25,10 +25,10 @@ void SetShown(engine::GameObject* o, bool on) {
 }  // namespace
 
 void ReplayDirector::Fields(engine::FieldSet<ReplayDirector>& f) {
-  f("overlay", &ReplayDirector::overlay);
-  f("afterBallButton", &ReplayDirector::afterBallButton);
-  f("pausePanel", &ReplayDirector::pausePanel);
-  f("pauseButton", &ReplayDirector::pauseButton);
+  f.Required("overlay", &ReplayDirector::overlay);
+  f.Required("afterBallButton", &ReplayDirector::afterBallButton);
+  f.Required("pausePanel", &ReplayDirector::pausePanel);
+  f.Required("pauseButton", &ReplayDirector::pauseButton);
   f("speed", &ReplayDirector::speed);
   f("sideOnAfterContact", &ReplayDirector::sideOnAfterContact);
   f("behindAfterContact", &ReplayDirector::behindAfterContact);

@@ -10,8 +10,8 @@
 #include "presentation/ball_tracker.h"
 
 void ReplayRecorder::Fields(engine::FieldSet<ReplayRecorder>& f) {
-  f("figures", &ReplayRecorder::figures);
-  f("ball", &ReplayRecorder::ball);
+  f.Required("figures", &ReplayRecorder::figures);
+  f.Required("ball", &ReplayRecorder::ball);
   f("capacity", &ReplayRecorder::capacity);
   f("interval", &ReplayRecorder::interval);
   f("figureEvery", &ReplayRecorder::figureEvery);
@@ -31,11 +31,10 @@ void ReplayRecorder::Start() {
   capacity = std::max(capacity, 2);
   figureEvery = std::max(figureEvery, 1);
   tracker_ = scene().FindObjectOfType<BallTracker>();
-  ballMesh_ = ball ? ball->GetComponent<engine::MeshRenderer>() : nullptr;
+  ballMesh_ = ball->GetComponent<engine::MeshRenderer>();
   watches_.assign(figures.size(), {});
   for (size_t i = 0; i < figures.size(); ++i) {
     const engine::GameObject* o = figures[i];
-    if (!o) continue;
     const engine::Animator* a = o->GetComponentInChildren<engine::Animator>();
     watches_[i].animator = a ? a : o->GetComponentInParent<engine::Animator>();
   }
@@ -111,10 +110,8 @@ uint16_t ReplayRecorder::PoseOf(int figure) {
 void ReplayRecorder::Record(float t) {
   Head& head = heads_[size_t(frames_)];
   head.time = t;
-  if (ball) {
-    head.ball = ball->transform().position();
-    head.ballShown = ball->activeInHierarchy() && ballMesh_ && ballMesh_->enabled;
-  }
+  head.ball = ball->transform().position();
+  head.ballShown = ball->activeInHierarchy() && ballMesh_ && ballMesh_->enabled;
   lastTime_ = t;
   if (frames_++ % figureEvery != 0) return;
   RecordedFigure* out = &samples_[size_t((frames_ - 1) / figureEvery) * figures.size()];

@@ -4,21 +4,21 @@
 #include "match/game_manager.h"
 
 void checkIfAninmationStart::Fields(engine::FieldSet<checkIfAninmationStart>& f) {
-  f("Cricketgame", &checkIfAninmationStart::Cricketgame);
+  f.Required("Cricketgame", &checkIfAninmationStart::Cricketgame);
 }
 
 void checkIfAninmationStart::OnEnable() {
-  if (Cricketgame) Cricketgame->SetActive(false);
+  Cricketgame->SetActive(false);
 }
 
 void checkIfAninmationPlayed::Fields(engine::FieldSet<checkIfAninmationPlayed>& f) {
-  f("ParentObject", &checkIfAninmationPlayed::ParentObject);
-  f("Cricketgame", &checkIfAninmationPlayed::Cricketgame);
+  f.Required("ParentObject", &checkIfAninmationPlayed::ParentObject);
+  f.Required("Cricketgame", &checkIfAninmationPlayed::Cricketgame);
 }
 
 // The playing objects come back before the reset, which sets up what they show.
 void checkIfAninmationPlayed::OnEnable() {
-  if (ParentObject) ParentObject->SetActive(false);
-  if (Cricketgame) Cricketgame->SetActive(true);
+  ParentObject->SetActive(false);
+  Cricketgame->SetActive(true);
   if (GameManager::instance) GameManager::instance->OnReset();
 }

@@ -4,7 +4,7 @@
 #include "engine/physics_components.h"
 
 void StumpsControllerScript::Fields(engine::FieldSet<StumpsControllerScript>& f) {
-  f("stumps", &StumpsControllerScript::stumps);
+  f.Required("stumps", &StumpsControllerScript::stumps);
 }
 
 void StumpsControllerScript::Methods(engine::MethodSet<StumpsControllerScript>& m) {
@@ -17,9 +17,8 @@ void StumpsControllerScript::Awake() {
   defaultStumpPositions.clear();
   defaultStumpRotation.clear();
   for (engine::GameObject* stump : stumps) {
-    defaultStumpPositions.push_back(stump ? stump->transform().position() : engine::Vec3{});
-    defaultStumpRotation.push_back(stump ? stump->transform().rotation()
-                                         : engine::Quat::Identity());
+    defaultStumpPositions.push_back(stump->transform().position());
+    defaultStumpRotation.push_back(stump->transform().rotation());
   }
 }
 
@@ -27,7 +26,6 @@ void StumpsControllerScript::Awake() {
 void StumpsControllerScript::ResetStumps() {
   for (size_t i = 0; i < stumps.size() && i < defaultStumpPositions.size(); ++i) {
     engine::GameObject* stump = stumps[i];
-    if (!stump) continue;
     if (auto* body = stump->GetComponent<engine::RigidBody>()) {
       body->SetVelocity({});
       body->SetAngularVelocity({});

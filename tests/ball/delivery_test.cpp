@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_surroundings.h"
 #include "engine/object.h"
 #include "engine/physics_components.h"
 #include "engine/render_model.h"
@@ -68,7 +69,8 @@ class Delivery : public ::testing::Test {
     ResetClassWideState();
     MainMenu::practiceMode = true;
     rt.registry().Register<BallControllerScript>();
-    auto r = engine::BuildSceneFromText(rt.scene(), kPitch, "pitch.toml", rt.registry());
+    auto r = engine::BuildSceneFromText(rt.scene(), ball_test::WithBallSurroundings(kPitch),
+                                        "pitch.toml", rt.registry());
     EXPECT_TRUE(r) << r.error;
     rt.scene().EndBuild();
     rt.Step(engine::kFixedFrame);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ball/ball_controller.h"
+#include "ball/ball_surroundings.h"
 #include "batting/bat_controller.h"
 #include "batting/bat_swipe_panel.h"
 #include "engine/animator.h"
@@ -39,7 +40,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // The scene's layout: the striker at z 19.4, the bat held up in the backlift.
-inline const char* kStrikerScene = R"toml(
+inline const char* kStrikerBall = R"toml(
 [[object]]
 name = "Marker"
 position = [0, 0, 15]
@@ -54,9 +55,18 @@ scale = [0.072, 0.072, 0.072]
   [object.RigidBody]
   mass = 0.156
   useGravity = false
+  [object.MeshRenderer]
+  mesh = "sphere"
   [object.BallControllerScript]
   marker = "Marker"
+  ballMesh = "Ball"
+  trajectoryHolder = "Dots"
   ballSpeed = 5
+)toml";
+
+inline const char* kStrikerSurroundings = R"toml(
+[[object]]
+name = "Dots"
 [[object]]
 name = "BatHitSound"
   [object.AudioSource]
@@ -66,6 +76,12 @@ name = "BatHitSound"
 name = "AudioManager"
   [object.AudioManagerScript]
   batHitAudioSource = "BatHitSound"
+  bounceAudioSource = "BounceSound"
+[[object]]
+name = "BounceSound"
+  [object.AudioSource]
+  clip = "bounce"
+  playOnAwake = false
 [[object]]
 name = "BatPowerFill"
   [object.Image]
@@ -101,6 +117,7 @@ parent = "Striker"
   state = "Ready"
   states = ["Ready", ["StraightDrive_01", 1.0, "Ready"], ["Right", 1.0, "Ready"]]
   triggers = [["Right", "Right"]]
+  parameters = ["Up", "UpRight", "DownRight", "DownLeft", "Left", "UpLeft"]
   [object.Batsman]
 [[object]]
 name = "Bat"
@@ -130,8 +147,9 @@ class Striker : public ::testing::Test {
     ResetClassWideState();
     RegisterGameComponents(rt.registry());
     rt.registry().Register<TouchProbe>();
-    engine::LoadResult r =
-        engine::BuildSceneFromText(rt.scene(), kStrikerScene, "striker.toml", rt.registry());
+    engine::LoadResult r = engine::BuildSceneFromText(
+        rt.scene(), ball_test::WithBallSurroundings(kStrikerBall, kStrikerSurroundings),
+        "striker.toml", rt.registry());
     EXPECT_TRUE(r) << r.error;
     rt.scene().EndBuild();
     rt.RunFrames(1);

@@ -11,7 +11,26 @@ const char* kBatPanel = R"toml(
 [[object]]
 name = "Bat"
   [object.BatControllerScript]
+  BatFillAmountimage = "BatPowerFill"
+  BatTrans = "Blade"
+  batsman = "Figure"
+  ball = "Ball"
   BattingTimeSwappedPanelValue = 0
+[[object]]
+name = "BatPowerFill"
+  [object.Image]
+[[object]]
+name = "Blade"
+parent = "Bat"
+[[object]]
+name = "Ball"
+[[object]]
+name = "Figure"
+parent = "Bat"
+  [object.Animator]
+  states = ["StraightDrive_01"]
+  parameters = ["Up", "UpRight", "Right", "DownRight", "DownLeft", "Left", "UpLeft"]
+  [object.Batsman]
 [[object]]
 name = "BattingCanvas"
   [object.Canvas]

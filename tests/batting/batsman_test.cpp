@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "batsman_fixture.h"
+#include "engine/scene_file.h"
 
 namespace {
 
@@ -67,13 +69,31 @@ TEST_F(BatsmanShots, StraightDriveRestartsFromTheStart) {
   EXPECT_EQ(ChangesSince(before), kStraightDrive);
 }
 
-TEST(BatsmanAlone, WithoutAnAnimatorPlaysNothing) {
-  engine::Runtime rt;
-  Batsman& b = rt.scene().CreateObject("Striker").AddComponent<Batsman>();
-  rt.Step(1.0f / 60);
-  EXPECT_EQ(b.m_Animator, nullptr);
-  b.SwingBat(0);
-  b.SwipeUp();
+// The shots play on the figure's animator: a scene without one, or whose controller
+// lacks a shot, is refused at load naming what is missing.
+TEST(BatsmanScene, WithoutAnAnimatorOrAShotIsRefusedAtLoad) {
+  struct Case {
+    const char* figure;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"  [object.Batsman]\n", "Animator"},
+      {"  [object.Animator]\n  states = [\"StraightDrive_01\"]\n  [object.Batsman]\n", "'Up'"},
+      {"  [object.Animator]\n  triggers = [[\"Up\", \"Up\"]]\n  [object.Batsman]\n",
+       "'StraightDrive_01'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.figure);
+    engine::Runtime rt;
+    rt.registry().Register<Batsman>();
+    const std::string text = std::string("[[object]]\nname = \"Striker\"\n") + c.figure;
+    engine::LoadResult r =
+        engine::BuildSceneFromText(rt.scene(), text, "striker.toml", rt.registry());
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error.find("striker.toml"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("'Striker'"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.names), std::string::npos) << r.error;
+  }
 }
 
 }  // namespace

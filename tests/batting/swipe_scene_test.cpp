@@ -59,6 +59,8 @@ TEST_F(BattingScene, StrokeFromAFileBuiltSceneReachesTheBatsman) {
 [[object]]
 name = "Striker"
   [object.Animator]
+  states = ["StraightDrive_01"]
+  parameters = ["Up", "UpRight", "Right", "DownRight", "DownLeft", "Left", "UpLeft"]
   [object.Batsman]
 
 [[object]]

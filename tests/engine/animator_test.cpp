@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/object.h"
+#include "engine/registry.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "engine/scene_file.h"
 
 namespace engine {
 namespace {
@@ -258,6 +262,86 @@ TEST_F(AnimatorTest, CopyTakesConfigurationOnly) {
   EXPECT_EQ(other->currentState(), "Ready");  // its own initial state, from Awake
   ASSERT_EQ(other->history().size(), 1u);
   EXPECT_EQ(other->triggers.size(), anim.triggers.size());
+}
+
+TEST_F(AnimatorTest, LacksNamesTheFirstStateOrParameterItsControllerDoesNotDeclare) {
+  UseShotController();
+  anim.parameters = {"Tired"};
+  struct Case {
+    std::initializer_list<std::string_view> states, parameters;
+    const char* lacks;  // empty: everything is declared
+  };
+  const Case cases[] = {
+      {{"Ready", "Cover"}, {"Hit", "Running", "Tired"}, ""},
+      {{"Ready", "Pull"}, {}, "has no state 'Pull'"},
+      {{}, {"Hit", "Sweep"}, "declares no parameter 'Sweep'"},
+      // A state's name is not a parameter, nor a parameter's a state.
+      {{}, {"Cover"}, "declares no parameter 'Cover'"},
+      {{"Hit"}, {}, "has no state 'Hit'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lacks);
+    const std::string lacks = AnimatorLacks(&anim, c.states, c.parameters);
+    if (*c.lacks == 0) {
+      EXPECT_EQ(lacks, "");
+    } else {
+      EXPECT_NE(lacks.find(c.lacks), std::string::npos) << lacks;
+      EXPECT_NE(lacks.find("'Batsman'"), std::string::npos) << lacks;
+    }
+  }
+  EXPECT_EQ(AnimatorLacks(nullptr, {"Any"}, {"Any"}), "");
+}
+
+TEST_F(AnimatorTest, AnUnknownStatePlaysOnAndIsLoggedOnce) {
+  UseShotController();
+  for (int i = 0; i < 3; ++i) anim.Play("Pull");
+  EXPECT_EQ(anim.currentState(), "Pull");
+  int said = 0;
+  for (const std::string& l : rt.log().lines())
+    said += l.find("no state 'Pull'") != std::string::npos;
+  EXPECT_EQ(said, 1);
+}
+
+// A component that plays names on an animator of another object, checked once the
+// whole file is configured (the animator comes later in the file).
+struct Coach : Behaviour {
+  static constexpr const char* kComponentName = "Coach";
+  Animator* figure = nullptr;
+  static void Fields(FieldSet<Coach>& f) {
+    f("figure", &Coach::figure);
+    f.Check("figure", [](const Coach& c) { return AnimatorLacks(c.figure, {"Run"}, {"Fast"}); });
+  }
+};
+
+TEST(AnimatorNames, AreCheckedAgainstTheSceneAtLoad) {
+  struct Case {
+    const char* controller;
+    const char* refusal;  // empty: loads
+  };
+  const Case cases[] = {
+      {"states = [\"Run\"]\nparameters = [\"Fast\"]", ""},
+      {"states = [\"Run\"]\nbools = [[\"Fast\", \"Run\"]]", ""},
+      {"states = [\"Rn\"]\nparameters = [\"Fast\"]", "has no state 'Run'"},
+      {"states = [\"Run\"]\ntriggers = [[\"Fats\", \"Run\"]]", "declares no parameter 'Fast'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.controller);
+    Runtime rt;
+    rt.registry().Register<Coach>();
+    const std::string text = std::string(
+                                 "[[object]]\nname = \"Nets\"\n  [object.Coach]\n  figure = "
+                                 "\"Bowler\"\n[[object]]\nname = \"Bowler\"\n  "
+                                 "[object.Animator]\n") +
+                             c.controller + "\n";
+    LoadResult r = BuildSceneFromText(rt.scene(), text, "nets.toml", rt.registry());
+    if (*c.refusal == 0) {
+      EXPECT_TRUE(r) << r.error;
+      continue;
+    }
+    ASSERT_FALSE(r);
+    for (const char* part : {"nets.toml", "object 'Nets'.Coach.figure", "'Bowler'", c.refusal})
+      EXPECT_NE(r.error.find(part), std::string::npos) << r.error;
+  }
 }
 
 }  // namespace

@@ -244,6 +244,13 @@ TEST(CricketSceneDamage, IsRefusedNamingTheKeyAndLoadsNothing) {
       {"marker = \"marker\"", "marker = \"Marker\"", "marker"},
       {"mass = 1\n", "mass = [1]\n", "mass"},
       {"height = 300", "height = 300\n  rim = 2", "rim"},
+      // Without the speed meter the ball would go at speed 0.
+      {"  ballSpeedSlider = \"ballSpeedSlider\"\n", "", "ballSpeedSlider"},
+      // Animator names the game plays, misspelt in the controllers.
+      {"parameters = [\"noball\"]", "parameters = [\"noBall\"]", "umpireAnimatior"},
+      {"[\"Ready\", \"runing\",", "[\"Ready\", \"running\",", "'runing'"},
+      {"[\"StraightDrive_01\", 1.0,", "[\"StraightDrive01\", 1.0,", "'StraightDrive_01'"},
+      {"parameters = [\"run\"]", "parameters = [\"runs\"]", "Playerdata"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);

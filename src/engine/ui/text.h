@@ -1,6 +1,7 @@
 // A line or block of UTF-8 text inside its rect.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -61,9 +62,10 @@ class Text : public Behaviour {
   bool raycastTarget = false;
 };
 
-// Writes a label a scene may leave unset.
+// Writes a label the scene gave (a required reference: the loader has made sure of it).
 inline void SetText(Text* label, std::string text) {
-  if (label) label->text = std::move(text);
+  assert(label && "SetText of a label the scene did not give: declare the field Required");
+  label->text = std::move(text);
 }
 
 }  // namespace engine
