@@ -95,7 +95,9 @@ engine::Coroutine GameManager::GamePlayStop() {
   GameOverCheck = true;
   const float wait = innings::InningsEndWait(overs == MainMenu::oversValueToCheck, Wickets >= 1,
                                              runs >= MainMenu::TargetScore);
-  if (wait > 0) co_await engine::WaitForSeconds{wait};
+  if (wait > 0) {
+    co_await engine::WaitForSeconds{wait};
+  }
   if (innings::SimulatesReply(MainMenu::modeValueToCheck)) {
     // Again, with what the last ball brought.
     CopyFirstTeamFigures();
@@ -118,9 +120,13 @@ bool GameManager::LastBallOver() const {
 
 engine::Coroutine GameManager::CompleteMatchNextInning() {
   const float wait = nextBallduration - 10;
-  if (wait > 0) co_await engine::WaitForSeconds{wait};
+  if (wait > 0) {
+    co_await engine::WaitForSeconds{wait};
+  }
   // The innings' last ball is bowled and ends first, with its umpire's signal.
-  while (!LastBallOver()) co_await engine::NextFrame{};
+  while (!LastBallOver()) {
+    co_await engine::NextFrame{};
+  }
   SetText(userCountryNameNextInningsScreen,
           MainMenu::battingValueToCheck ? innings::kYourTeam : innings::kOpponentTeam);
   SetText(userCountryNextinningsScoreText, "Runs: " + std::to_string(runs));

@@ -70,12 +70,13 @@ Mat4 Mat4::View(Vec3 position, Quat rotation) {
 
 Mat4 Mat4::operator*(const Mat4& o) const {
   Mat4 r;
-  for (int c = 0; c < 4; ++c)
+  for (int c = 0; c < 4; ++c) {
     for (int row = 0; row < 4; ++row) {
       float s = 0;
       for (int k = 0; k < 4; ++k) s += at(row, k) * o.at(k, c);
       r.at(row, c) = s;
     }
+  }
   return r;
 }
 

@@ -45,7 +45,7 @@ static bool DeflateRows(const Image& image, std::vector<uint8_t>* packed) {
   z_stream z{};
   if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return false;
   std::vector<uint8_t> row(stride + 1);
-  std::array<uint8_t, 64 * 1024> chunk;
+  std::array<uint8_t, size_t{64} * 1024> chunk;
   int status = Z_OK;
   for (int y = 0; y <= image.height && status == Z_OK; ++y) {
     const bool last = y == image.height;

@@ -48,11 +48,12 @@ Pose EvaluateClip(const Clip& clip, float time) {
   if (!std::isfinite(time) || time < 0) time = 0;
   if (clip.loop && clip.period > 0) time = std::fmod(time, clip.period);
   if (time <= keys.front().time) return KeyPose(clip, keys.front());
-  for (size_t i = 0; i + 1 < keys.size(); ++i)
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
     if (time < keys[i + 1].time) {
       float t = (time - keys[i].time) / (keys[i + 1].time - keys[i].time);
       return Blend(KeyPose(clip, keys[i]), KeyPose(clip, keys[i + 1]), t);
     }
+  }
   if (clip.loop && clip.period > keys.back().time) {
     float t = (time - keys.back().time) / (clip.period - keys.back().time);
     return Blend(KeyPose(clip, keys.back()), KeyPose(clip, keys.front()), t);
@@ -72,11 +73,12 @@ std::string_view ClipNameFor(FigureRole role, std::string_view state,
 
 std::vector<PoseTrigger> KnownTriggers() {
   std::vector<PoseTrigger> out;
-  for (const Binding& b : Bindings())
+  for (const Binding& b : Bindings()) {
     for (int r = 0; r < int(FigureRole::kCount); ++r) {
       FigureRole role = FigureRole(r);
       if (RoleIn(b, role) && b.clip != IdleClip(role)) out.push_back({role, b.isFlag, b.name});
     }
+  }
   return out;
 }
 
