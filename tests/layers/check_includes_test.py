@@ -8,11 +8,11 @@ import sys
 here = os.path.dirname(os.path.abspath(__file__))
 expected = [
     'src/engine/log.cpp:2: the engine may not include "app/sim/report.h" (app/ is the app\'s)',
-    'src/engine/physics/world.h:7: the engine may not include "match/game_manager.h" '
+    'src/engine/physics/world.h:8: the engine may not include "match/game_manager.h" '
     "(match/ is the game's)",
-    'src/engine/physics/world.h:8: the engine may not include "../../match/innings_rules.h" '
+    'src/engine/physics/world.h:5: the engine may not include "../../match/innings_rules.h" '
     "(match/ is the game's)",
-    'src/match/game_manager.h:4: the game may not include "app/store/store.h" (app/ is the app\'s)',
+    'src/match/game_manager.h:2: the game may not include "app/store/store.h" (app/ is the app\'s)',
     "src/tools/: belongs to no layer",
 ]
 run = subprocess.run([sys.executable, os.path.join(here, "check_includes.py"),
