@@ -116,10 +116,11 @@ class BulletWorld {
     b.setCenterOfMassTransform(there);
     b.setLinearVelocity(Bt(velocity));
     b.setAngularVelocity(Bt(spin));
-    if (asleep)
+    if (asleep) {
       b.setActivationState(ISLAND_SLEEPING);
-    else
+    } else {
       b.activate(true);
+    }
     world_.updateSingleAabb(&b);
   }
 
@@ -171,7 +172,7 @@ struct MatchScript {
     ground.shape = phys::Shape::Plane();
     ground.material = {0.5f, 0.6f, 0.004f};
     out.fixed.push_back(ground);
-    for (float z : kEndZ)
+    for (float z : kEndZ) {
       for (float x : kStumpX) {
         phys::BodyDesc stump;
         stump.shape = phys::Shape::Box(kStumpHalf);
@@ -180,6 +181,7 @@ struct MatchScript {
         stump.useGravity = false;
         out.fixed.push_back(stump);
       }
+    }
     phys::BodyDesc crease;
     crease.kind = phys::BodyKind::Static;
     crease.isTrigger = true;

@@ -51,9 +51,10 @@ void BM_MatchStep(benchmark::State& state) {
   for (auto _ : state) match->Step();
   state.SetItemsProcessed(state.iterations());
   // Shows the script keeps the ball busy: contacts reported per delivery (-1: not collected).
-  if (match->Contacts() >= 0)
+  if (match->Contacts() >= 0) {
     state.counters["contacts/delivery"] =
         static_cast<double>(match->Contacts()) * MatchScript::kDeliverySteps / state.iterations();
+  }
 }
 BENCHMARK_TEMPLATE(BM_MatchStep, WrappedMatch)->Name("PhysicsStep/Wrapped");
 BENCHMARK_TEMPLATE(BM_MatchStep, bare::BareMatch)->Name("PhysicsStep/BareBullet");
@@ -62,9 +63,10 @@ BENCHMARK_TEMPLATE(BM_MatchStep, bare::BareMatch)->Name("PhysicsStep/BareBullet"
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
+    for (const Run& run : runs) {
       if (run.run_type == Run::RT_Iteration)
         seconds_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    }
     ConsoleReporter::ReportRuns(runs);
   }
   void Finalize() override {

@@ -178,16 +178,18 @@ const ComponentType& ComponentTypeOf() {
     if constexpr (detail::HasOnEnable<T>)
       t.onEnable = [](Behaviour& b) { static_cast<T&>(b).OnEnable(); };
     if constexpr (detail::HasOnGUI<T>) t.onGUI = [](Behaviour& b) { static_cast<T&>(b).OnGUI(); };
-    if constexpr (detail::HasOnCollisionEnter<T>)
+    if constexpr (detail::HasOnCollisionEnter<T>) {
       t.onCollisionEnter = [](Behaviour& b, const Collision& c) {
         static_cast<T&>(b).OnCollisionEnter(c);
       };
+    }
     if constexpr (detail::HasOnTriggerExit<T>)
       t.onTriggerExit = [](Behaviour& b, Collider& c) { static_cast<T&>(b).OnTriggerExit(c); };
-    if constexpr (detail::HasOnBeginDrag<T>)
+    if constexpr (detail::HasOnBeginDrag<T>) {
       t.onBeginDrag = [](Behaviour& b, const PointerEvent& e) {
         static_cast<T&>(b).OnBeginDrag(e);
       };
+    }
     if constexpr (detail::HasOnDrag<T>)
       t.onDrag = [](Behaviour& b, const PointerEvent& e) { static_cast<T&>(b).OnDrag(e); };
     if constexpr (detail::HasOnDestroy<T>)

@@ -123,7 +123,7 @@ const Material* LoadContext::FindMaterial(std::string_view name) const {
 static std::string ParseArg(const std::string& text, CallArg& arg) {
   if (text.empty()) return "empty argument";
   const std::string doc = "v = " + text;
-  const std::string unreadable =
+  std::string unreadable =
       "cannot read argument '" + text + "' (expected true, false, a number or a quoted string)";
   if (!CheckSceneText(doc).empty()) return unreadable;
   toml::parse_result parsed = toml::parse(doc);
@@ -167,10 +167,11 @@ thread_local bool stopSaid = false;  // one log line for all the calls of one lo
 template <class F>
 void CallGuarded(const std::string& binding, F&& call) {
   if (callDepth >= kMaxCallDepth) {
-    if (!stopSaid && Runtime::HasCurrent())
+    if (!stopSaid && Runtime::HasCurrent()) {
       Runtime::Current().log().Error("call '" + binding + "' stopped: calls from the scene " +
                                      "file ran " + std::to_string(kMaxCallDepth) +
                                      " deep inside one another (a loop of presses?)");
+    }
     stopSaid = true;
     return;
   }
@@ -269,9 +270,10 @@ std::string LoadContext::Bind(const std::string& binding, CallArg::Kind passesVa
     return {};
   }
   CallArg arg;
-  if (!Convert(fixed, wanted, arg))
+  if (!Convert(fixed, wanted, arg)) {
     return "call '" + binding + "': wrong argument for " + method + " (expected " +
            KindName(wanted) + ")";
+  }
   out = [binding, target, call, arg](const CallArg&) {
     CallGuarded(binding, [&] { call(*target, arg); });
   };

@@ -71,10 +71,8 @@ void Input::BeginFrame() {
     t.deltaPosition = f.began ? Vec2{} : f.position - f.framePosition;
     if (f.canceled) {
       t.phase = TouchPhase::Canceled;
-    } else if (f.began && f.ended) {
-      // Down and up within one frame: report the press now and the lift next frame.
-      t.phase = TouchPhase::Began;
     } else if (f.began) {
+      // Also when down and up within one frame: the press now, the lift next frame.
       t.phase = TouchPhase::Began;
     } else if (f.ended) {
       t.phase = TouchPhase::Ended;

@@ -96,7 +96,8 @@ void Runtime::RunFrames(int frames, float dt) {
 }
 
 void Runtime::RunSeconds(float seconds, float dt) {
-  int frames = static_cast<int>(seconds / dt + 0.5f);
+  // Rounded in float as it always was: a run's frame count is part of its results.
+  int frames = static_cast<int>(seconds / dt + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
   RunFrames(frames, dt);
 }
 

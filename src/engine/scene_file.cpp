@@ -49,10 +49,11 @@ class Builder {
     const toml::array* arr = objs->as_array();
     if (!arr || !arr->is_array_of_tables())
       return Fail(*objs, "object", "expected [[object]] tables");
-    if (arr->size() > kMaxSceneObjects)
+    if (arr->size() > kMaxSceneObjects) {
       return Fail(*objs, "object",
                   std::to_string(arr->size()) + " objects, more than the " +
                       std::to_string(kMaxSceneObjects) + " a scene may have");
+    }
     std::vector<GameObject*> created;
     for (size_t i = 0; i < arr->size(); ++i) {
       GameObject* o = nullptr;
@@ -142,9 +143,10 @@ class Builder {
       if (!err.empty()) return Fail(*p, key + ".parent", err + " defined earlier in the file");
       int depth = 0;
       for (const Transform* t = parent ? &parent->transform() : nullptr; t; t = t->parent()) {
-        if (++depth > kMaxParentDepth)
+        if (++depth > kMaxParentDepth) {
           return Fail(*p, key + ".parent",
                       "a chain of more than " + std::to_string(kMaxParentDepth) + " parents");
+        }
       }
     }
     GameObject& o = scene_.CreateObject(name, parent ? &parent->transform() : nullptr);
@@ -187,10 +189,11 @@ class Builder {
       std::string name(k.str());
       if (IsObjectKey(name)) continue;
       const ComponentInfo* info = registry_.Find(name);
-      if (!info)
+      if (!info) {
         return Fail(v, key + "." + name,
                     "unknown key: not an object setting (name, tag, parent, position, rotation, "
                     "scale, active) nor a component class");
+      }
       if (!v.is_table()) return Fail(v, key + "." + name, "expected a table of fields");
       o.AddComponent(*info->type);
       out.emplace_back(info, &v);
@@ -305,9 +308,10 @@ std::string ReadSceneFile(const std::string& path, std::string& text) {
       got += static_cast<size_t>(n);
     }
     text.resize(got);
-    if (error.empty() && got > kMaxSceneFileBytes)
+    if (error.empty() && got > kMaxSceneFileBytes) {
       error = "the file grew past the " + std::to_string(kMaxSceneFileBytes) +
               " bytes a scene file may have while it was read";
+    }
   }
   ::close(fd);
   return error;

@@ -77,10 +77,11 @@ std::string CheckSceneText(std::string_view t) {
     if (static_cast<unsigned char>(c) >= 0x80) {
       const size_t n = Utf8Length(t, i);
       if (n == 0) return fail("the text is not UTF-8");
-      if (s == State::Code)
+      if (s == State::Code) {
         return fail(
             "a character outside plain ASCII stands outside a string or a comment (names and "
             "keys are plain ASCII; put other text in quotes)");
+      }
       i += n - 1;
       continue;
     }
@@ -163,9 +164,10 @@ std::string CheckSceneText(std::string_view t) {
                               (keyAfter == '[' && c == '[' && open.size() == 1) ||
                               (keyAfter == '{' && c == '}');
           if (!begins && c == '\n') --line;  // the line it ends
-          if (!begins)
+          if (!begins) {
             return fail((c == '\n' ? std::string("the line's end") : std::string("'") + c + "'") +
                         " where a key should begin (a letter, digit, '_', '-' or a quote)");
+          }
           keyAfter = 0;
         }
         if (valueStart && c != '\n' && c != '#') {
@@ -217,9 +219,10 @@ std::string CheckSceneText(std::string_view t) {
             valueStart = c == '[' && !atKey;
             keyParts = 1;
             open += c;
-            if (static_cast<int>(open.size()) > kMaxValueNesting)
+            if (static_cast<int>(open.size()) > kMaxValueNesting) {
               return fail("more than " + std::to_string(kMaxValueNesting) +
                           " arrays or inline tables inside one another");
+            }
             break;
           case ']':
           case '}':

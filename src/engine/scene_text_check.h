@@ -12,7 +12,7 @@
 namespace engine {
 
 // Bigger than any scene needs by far ("Cricket" is 60 KB), small enough to read at once.
-constexpr size_t kMaxSceneFileBytes = 4 * 1024 * 1024;
+constexpr size_t kMaxSceneFileBytes = size_t{4} * 1024 * 1024;
 // Arrays and inline tables inside one another.
 constexpr int kMaxValueNesting = 16;
 // Parts of a dotted key or table header: [object.GameManager."Ball Speed"] has 3.

@@ -28,7 +28,7 @@ void fpsDisplay::OnGUI() {
   const engine::Vec2 screen = engine::rt().screenSize();
   const int w = static_cast<int>(screen.x);
   const int h = static_cast<int>(screen.y);
-  engine::GuiLabel({0, 0, static_cast<float>(w), static_cast<float>(h * 2 / 100)},
-                   FpsText(deltaTime), h * 2 / 20, engine::Color::White(),
-                   engine::TextAnchor::UpperLeft);
+  const int height = h * 2 / 100;  // whole pixels, like the font size
+  engine::GuiLabel({0, 0, static_cast<float>(w), static_cast<float>(height)}, FpsText(deltaTime),
+                   h * 2 / 20, engine::Color::White(), engine::TextAnchor::UpperLeft);
 }

@@ -65,7 +65,7 @@ class ReplayRecorder : public engine::Behaviour {
   bool BallShownAt(int frame) const { return heads_[frame].ballShown; }
   // Figures are taken on every figureEvery-th frame: the n-th taking of figure i.
   int figureTakings() const { return (frames_ + figureEvery - 1) / figureEvery; }
-  float FigureTime(int taking) const { return heads_[size_t(taking * figureEvery)].time; }
+  float FigureTime(int taking) const { return heads_[size_t(taking) * size_t(figureEvery)].time; }
   const RecordedFigure& FigureAt(int taking, int figure) const {
     return samples_[size_t(taking) * figures.size() + size_t(figure)];
   }

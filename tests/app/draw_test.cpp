@@ -62,11 +62,12 @@ TEST_F(DrawTest, BattingViewShowsThePitchBelowTheStrikerAndTheInterface) {
 
   // The scoreboard (at half scale: 12..182 x 12..67) carries white letters.
   int white = 0;
-  for (int y = 12; y < 67; ++y)
+  for (int y = 12; y < 67; ++y) {
     for (int x = 12; x < 182; ++x) {
       gfx::Rgba8 c = img.At(x, y);
       white += c.r > 200 && c.g > 200 && c.b > 200;
     }
+  }
   EXPECT_GT(white, 100);
 
   // The meter is filled to half: its colour on the left, the field on the right.

@@ -77,11 +77,12 @@ class GameSceneDraw : public GlSceneTest {
   int LightPixelsIn(const gfx::Image& img, const char* object) {
     engine::Rect r = engine::ScreenRect(Object(object), {kW, kH});
     int light = 0;
-    for (int y = int(r.min.y); y < int(r.max.y); ++y)
+    for (int y = int(r.min.y); y < int(r.max.y); ++y) {
       for (int x = int(r.min.x); x < int(r.max.x); ++x) {
         gfx::Rgba8 c = img.At(x, kH - 1 - y);
         light += c.r > 200 && c.g > 200 && c.b > 200;
       }
+    }
     return light;
   }
 
@@ -102,11 +103,12 @@ TEST_F(GameSceneDraw, MenuShowsItsTitleAndButtons) {
   EXPECT_GT(stats.drawCalls, 0);
   // The white title letters across the top of the screen.
   int white = 0;
-  for (int y = 30; y < 90; ++y)
+  for (int y = 30; y < 90; ++y) {
     for (int x = 380; x < 900; ++x) {
       gfx::Rgba8 c = img.At(x, y);
       white += c.r > 220 && c.g > 220 && c.b > 220;
     }
+  }
   EXPECT_GT(white, 500);
 }
 
@@ -145,11 +147,12 @@ TEST_F(GameSceneDraw, TheStadiumIsMadeWhenAFrameFirstShowsIt) {
 
 int PixelsApart(const gfx::Image& a, const gfx::Image& b) {
   int apart = 0;
-  for (int y = 0; y < a.height; ++y)
+  for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {
       gfx::Rgba8 p = a.At(x, y), q = b.At(x, y);
       apart += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 16;
     }
+  }
   return apart;
 }
 

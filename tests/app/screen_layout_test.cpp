@@ -54,9 +54,10 @@ bool Shown(const GameObject& o) {
 }
 
 bool InEnabledCanvas(const GameObject& o) {
-  for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+  for (const engine::Transform* t = &o.transform(); t; t = t->parent()) {
     if (const auto* c = t->gameObject().GetComponent<engine::Canvas>(); c && !c->enabled)
       return false;
+  }
   return o.GetComponentInParent<engine::Canvas>() != nullptr;
 }
 
@@ -169,9 +170,10 @@ std::vector<std::string> LayoutFaults(const engine::Scene& scene, Vec2 screen,
   for (const GameObject* c : controls) {
     Rect r = engine::ScreenRect(*c, screen);
     if (!inside(r)) fault("control '" + c->name() + "' off the screen");
-    if (std::min(r.size().x, r.size().y) < minTarget - 0.5f)
+    if (std::min(r.size().x, r.size().y) < minTarget - 0.5f) {
       fault("control '" + c->name() + "' " + std::to_string(int(r.size().x)) + "x" +
             std::to_string(int(r.size().y)) + " px, under " + std::to_string(int(minTarget)));
+    }
   }
   for (size_t i = 0; i < controls.size(); ++i) {
     for (size_t j = i + 1; j < controls.size(); ++j) {

@@ -212,6 +212,7 @@ TEST(Contacts, AreSortedByPairAndNameEachPairOnce) {
   World world;
   world.Create(Ground());
   std::vector<BodyId> balls;
+  balls.reserve(5);
   for (int i = 0; i < 5; ++i)
     balls.push_back(world.Create(Ball({0.2f * (4 - i), kBallRadius - 0.001f, 0})));
   world.Step(kFixedStep);

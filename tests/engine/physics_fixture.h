@@ -83,6 +83,7 @@ inline void StepAndRecord(World& world, int steps, Recording& out) {
 }
 
 inline int Seconds(float s) {
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): counted as the runtime counts frames
   return static_cast<int>(s / kFixedStep + 0.5f);
 }
 

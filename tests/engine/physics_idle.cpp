@@ -242,6 +242,8 @@ std::string FirstDifference(const std::vector<std::vector<float>>& a,
                 std::memcmp(a[step].data(), b[step].data(), a[step].size() * sizeof(float)) == 0;
     if (same) continue;
     for (size_t i = 0; i < std::min(a[step].size(), b[step].size()); ++i) {
+      // Bits, not values: -0 and 0 differ, and a NaN matches itself.
+      // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
       if (std::memcmp(&a[step][i], &b[step][i], sizeof(float)) != 0) {
         return "step " + std::to_string(step) + ", value " + std::to_string(i) + ": " +
                std::to_string(a[step][i]) + " vs " + std::to_string(b[step][i]);

@@ -200,6 +200,7 @@ struct Scene {
 };
 
 bool SameBits(Vec3 a, Vec3 b) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits, not the values
   return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
@@ -210,9 +211,10 @@ TEST(Pause, AnUnsteppedWorldKeepsEverythingAndResumesWhereItStopped) {
   std::vector<Vec3> before;
   for (BodyId id = 1; id <= 6; ++id) before.push_back(paused.world.Position(id));
   // Frames pass with time scale 0: the engine reads poses but never calls Step.
-  for (int frame = 0; frame < 100; ++frame)
+  for (int frame = 0; frame < 100; ++frame) {
     for (BodyId id = 1; id <= 6; ++id)
       ASSERT_TRUE(SameBits(paused.world.Position(id), before[id - 1]));
+  }
   paused.world.Step(0);
   for (BodyId id = 1; id <= 6; ++id)
     EXPECT_TRUE(SameBits(paused.world.Position(id), before[id - 1]));

@@ -30,7 +30,7 @@ inline void PrintTo(const Vec2& v, std::ostream* os) {
 namespace presentation_test {
 
 struct SceneWorld {
-  explicit SceneWorld(engine::RuntimeConfig config = {}) : rt(config) {
+  explicit SceneWorld(const engine::RuntimeConfig& config = {}) : rt(config) {
     RegisterPresentationComponents(rt.registry());
   }
   ~SceneWorld() { ResetClassWideState(); }

@@ -62,14 +62,16 @@ class ScoreWatch {
     if (gm->overs < 0) return Fail("overs " + std::to_string(gm->overs));
     if (gm->Wickets < 0 || gm->Wickets > 1) return Fail("wickets " + std::to_string(gm->Wickets));
     if (!MainMenu::practiceMode) {
-      if (gm->overs > MainMenu::oversValueToCheck)
+      if (gm->overs > MainMenu::oversValueToCheck) {
         return Fail("overs " + std::to_string(gm->overs) + " of " +
                     std::to_string(MainMenu::oversValueToCheck));
+      }
       const int sum =
           6 * gm->sixes + 4 * gm->fours + gm->RunningScore + gm->WideBallScore + gm->NoBallScore;
-      if (settled && gm->runs != sum)
+      if (settled && gm->runs != sum) {
         return Fail("runs " + std::to_string(gm->runs) + " but its parts add up to " +
                     std::to_string(sum));
+      }
       const std::string overs =
           "Overs: " + std::to_string(gm->overs) + "." + std::to_string(gm->BallInOver);
       if (settled && gm->overToShow && gm->overToShow->text != overs)
@@ -84,9 +86,10 @@ class ScoreWatch {
         ++deliveries_;
       }
       const double limit = gm->nextBallduration + 6.0;
-      if (t - deliveryStart_ > limit)
+      if (t - deliveryStart_ > limit) {
         return Fail("a delivery still running " + std::to_string(t - deliveryStart_) +
                     " s after its release (limit " + std::to_string(limit) + " s)");
+      }
     } else {
       deliveryStart_ = -1;
     }

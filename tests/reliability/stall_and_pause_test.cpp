@@ -46,6 +46,7 @@ TEST_P(Interrupted, AStalledFrameCountsAsAThirdOfASecondAndKeepsTheBall) {
     // The stall is played as the frames it stands for: one sample for the
     // baseline's 20, and every position the same at equal game time.
     std::vector<BallSample> expected = baseline.path;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): counted as the runtime counts frames
     const int framesInStall = static_cast<int>(engine::kMaxFrameTime / engine::kFixedFrame + 0.5f);
     expected.erase(
         expected.begin() + moment,

@@ -7,7 +7,7 @@
 namespace {
 
 sim::MatchRecord Played(bool finished, const char* verdict, int yours, int theirs,
-                        std::vector<const char*> characters) {
+                        const std::vector<const char*>& characters) {
   sim::MatchRecord m;
   m.mode = 2;
   m.finished = finished;

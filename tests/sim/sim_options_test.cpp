@@ -12,6 +12,7 @@ namespace {
 sim::ParseResult Parse(std::vector<std::string> args) {
   args.insert(args.begin(), "onewicket-sim");
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& a : args) argv.push_back(a.c_str());
   return sim::ParseSimOptions(static_cast<int>(argv.size()), argv.data());
 }

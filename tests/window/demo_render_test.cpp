@@ -36,13 +36,14 @@ TEST_P(DemoRenderTest, PitchGrassAndSkyWhereTheCameraPutsThem) {
 
   // Points on the pitch either side of the ball's line, clear of the players.
   int pitchHits = 0, samples = 0;
-  for (float z : {5.0f, 7.0f, 9.0f, 11.0f, 13.0f})
+  for (float z : {5.0f, 7.0f, 9.0f, 11.0f, 13.0f}) {
     for (float x : {-0.9f, 0.9f}) {
       Vec2 px;
       ASSERT_TRUE(ProjectToPixels(viewProj, {x, 0, z}, w, h, &px));
       ++samples;
       pitchHits += LooksLikePitch(img.At(int(px.x), int(px.y)));
     }
+  }
   EXPECT_GE(pitchHits, samples * 8 / 10) << "pitch colour missing in the middle region";
 
   Vec2 grass;
@@ -78,11 +79,12 @@ TEST_F(DemoFeatureTest, TrailIsVisibleAlongTheBallPath) {
     Vec2 px;
     ASSERT_TRUE(ProjectToPixels(viewProj, path[i], w, h, &px));
     int best = 0;
-    for (int dy = -1; dy <= 1; ++dy)
+    for (int dy = -1; dy <= 1; ++dy) {
       for (int dx = -1; dx <= 1; ++dx) {
         int x = int(px.x) + dx, y = int(px.y) + dy;
         best = std::max(best, PixelDistance(with.At(x, y), without.At(x, y)));
       }
+    }
     visible += best > 25;
   }
   EXPECT_GT(visible, 3) << "the ribbon barely changes the image";
@@ -109,13 +111,14 @@ TEST_F(DemoFeatureTest, HudTextDrawsInsideItsBox) {
   Image a = draw(full), b = draw(withoutText);
   const float textWidth = scene().ui.MeasureText(text.text, text.size);
   int inside = 0, outside = 0;
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       if (PixelDistance(a.At(x, y), b.At(x, y)) <= 40) continue;
       bool in = x >= text.x - 2 && x <= text.x + textWidth + 2 && y >= text.y - 2 &&
                 y <= text.y + text.size + 2;
       (in ? inside : outside)++;
     }
+  }
   EXPECT_GT(inside, textWidth * text.size * 0.05f) << "text region looks empty";
   EXPECT_EQ(outside, 0) << "text drawn outside its box";
 }

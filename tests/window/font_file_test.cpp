@@ -21,7 +21,7 @@ std::vector<uint8_t> DejaVu() {
 }
 
 std::string Temp(const std::string& name, const std::vector<uint8_t>& bytes) {
-  const std::string p = ::testing::TempDir() + "/owc_font_" + name;
+  std::string p = ::testing::TempDir() + "/owc_font_" + name;
   std::filesystem::remove_all(p);
   std::ofstream(p, std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));

@@ -38,10 +38,12 @@ TEST(CrowdSheetTest, ConsecutiveFramesMoveTheArms) {
   for (int f = 0; f < 8; ++f) {
     int g = (f + 1) % 8;
     int changed = 0;
-    for (int y = 0; y < fh; ++y)
-      for (int x = 0; x < fw; ++x)
+    for (int y = 0; y < fh; ++y) {
+      for (int x = 0; x < fw; ++x) {
         changed += !(sheet.At((f % 2) * fw + x, (f / 2) * fh + y) ==
                      sheet.At((g % 2) * fw + x, (g / 2) * fh + y));
+      }
+    }
     EXPECT_GT(changed, fw * fh / 50) << "frames " << f << " and " << g << " look the same";
   }
 }

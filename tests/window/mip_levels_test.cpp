@@ -56,10 +56,11 @@ TEST(MipLevelsTest, AFlatImageStaysFlatAllTheWayDown) {
   for (int l = 1; l < MipLevelCount(flat.width, flat.height); ++l) {
     level = HalveTexels(at);
     at = level.view();
-    for (size_t i = 0; i < level.bytes.size(); i += 4)
+    for (size_t i = 0; i < level.bytes.size(); i += 4) {
       ASSERT_EQ((std::vector<uint8_t>(level.bytes.begin() + i, level.bytes.begin() + i + 4)),
                 (std::vector<uint8_t>{40, 80, 120, 200}))
           << "level " << l;
+    }
   }
   EXPECT_EQ(level.width, 1);
   EXPECT_EQ(level.height, 1);

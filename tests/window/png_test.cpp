@@ -12,9 +12,10 @@ namespace {
 
 Image TestImage(int w, int h) {
   Image img(w, h);
-  for (int y = 0; y < h; ++y)
+  for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x)
       img.Set(x, y, {uint8_t(x * 37), uint8_t(y * 91), uint8_t((x ^ y) * 13), uint8_t(255 - x)});
+  }
   return img;
 }
 

@@ -105,7 +105,7 @@ TEST(PoseTest, EveryTriggerDiffersFromIdleAndStaysFinite) {
 TEST(PoseTest, BattingShotsAreDistinctFromEachOther) {
   const char* shots[] = {"Up",       "UpRight", "Right",  "DownRight",
                          "DownLeft", "Left",    "UpLeft", "StraightDrive_01"};
-  for (const char* a : shots)
+  for (const char* a : shots) {
     for (const char* b : shots) {
       if (a == b) continue;
       EXPECT_GT(Difference(PoseFor(Poses(), FigureRole::kStriker, a, 0.6f, {}),
@@ -113,6 +113,7 @@ TEST(PoseTest, BattingShotsAreDistinctFromEachOther) {
                 5.0f)
           << a << " vs " << b;
     }
+  }
 }
 
 TEST(PoseTest, RoleDecidesWhatAStateMeans) {
@@ -158,15 +159,16 @@ TEST(SkeletonTest, FeetRestOnTheGroundUnlessLifted) {
     Pose p = PoseFor(Poses(), c.role, c.state, c.time, flags);
     Skeleton s = SolveSkeleton(p, c.role == FigureRole::kStriker);
     float foot = std::min(s.ankle[0].y, s.ankle[1].y) - 0.09f;
-    if (c.airborne)
+    if (c.airborne) {
       EXPECT_GT(foot, 0.2f) << c.state << c.flag;
-    else
+    } else {
       EXPECT_NEAR(foot, 0.0f, 0.02f) << c.state;
+    }
   }
 }
 
 TEST(SkeletonTest, TwoHandedBatKeepsBothHandsOnTheHandle) {
-  for (const char* state : {"Ready", "Up", "Left", "DownRight"})
+  for (const char* state : {"Ready", "Up", "Left", "DownRight"}) {
     for (float time : {0.0f, 0.3f, 0.6f}) {
       Skeleton s = SolveSkeleton(PoseFor(Poses(), FigureRole::kStriker, state, time, {}), true);
       ASSERT_TRUE(s.hasBat);
@@ -178,6 +180,7 @@ TEST(SkeletonTest, TwoHandedBatKeepsBothHandsOnTheHandle) {
         EXPECT_NEAR(engine::Distance(s.elbow[i], s.hand[i]), body::kForearm, 1e-3f);
       }
     }
+  }
 }
 
 }  // namespace

@@ -31,8 +31,10 @@ TEST_F(RendererTest, ItemsSharingMeshAndTextureBatchIntoOneDrawCall) {
   Capture(64, 64, [&] { base = scene().renderer.Render(empty, 64, 64); });
 
   Frame many = CameraAtOrigin();
-  for (int i = 0; i < 100; ++i)
-    many.items.push_back(Box(scene(), {float(i % 10) - 5, 0, float(i / 10)}, {1, 0, 0, 1}));
+  for (int i = 0; i < 100; ++i) {
+    const int column = i % 10, row = i / 10;
+    many.items.push_back(Box(scene(), {float(column) - 5, 0, float(row)}, {1, 0, 0, 1}));
+  }
   RenderStats one;
   Capture(64, 64, [&] { one = scene().renderer.Render(many, 64, 64); });
   EXPECT_EQ(one.drawCalls - base.drawCalls, 1);

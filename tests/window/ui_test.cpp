@@ -16,13 +16,14 @@ struct Box {
 // Bounding box of pixels that are not black.
 Box LitBox(const Image& img) {
   Box b;
-  for (int y = 0; y < img.height; ++y)
+  for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       Rgba8 c = img.At(x, y);
       if (std::max({c.r, c.g, c.b}) < 60) continue;
       b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
       b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
     }
+  }
   return b;
 }
 

@@ -122,25 +122,28 @@ int ParseAppOptions(int argc, const char* const* argv, AppOptions* o, std::ostre
 
   try {
     cli.parse(argc, argv);
-    if (!size.empty() && !ParseSize(size, &o->width, &o->height))
+    if (!size.empty() && !ParseSize(size, &o->width, &o->height)) {
       throw CLI::ValidationError("--size", "expected WxH such as 1280x720, each side at most " +
                                                std::to_string(kMostScreenSide) + " and " +
                                                std::to_string(kMostScreenPixels) +
                                                " pixels in all, got '" + size + "'");
+    }
     for (const std::string& t : taps) {
       Tap tap;
-      if (!ParseTap(t, &tap))
+      if (!ParseTap(t, &tap)) {
         throw CLI::ValidationError("--tap",
                                    "expected X,Y@SECONDS or NAME@SECONDS, got '" + t + "'");
+      }
       o->taps.push_back(tap);
     }
     if (*oversOpt) {
       std::vector<int> choices = OversChoices(mode);
       if (mode > menu::kPracticeMode &&
-          std::find(choices.begin(), choices.end(), overs) == choices.end())
+          std::find(choices.begin(), choices.end(), overs) == choices.end()) {
         throw CLI::ValidationError("--overs", "mode " + std::to_string(mode) + " offers " +
                                                   Join(choices) + " overs, not " +
                                                   std::to_string(overs));
+      }
     }
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) return cli.exit(e, outStream, err);

@@ -16,7 +16,7 @@ namespace app {
 // the window) stays a few hundred megabytes at most.
 constexpr double kMostSeconds = 86400;
 constexpr int kMostScreenSide = 8192;
-constexpr int64_t kMostScreenPixels = 7680 * 4320;
+constexpr int64_t kMostScreenPixels = int64_t{7680} * 4320;
 
 // Match settings written straight into MainMenu's class-wide fields, as the
 // menu would, so that screenshots and tests can start in the match.

@@ -2,7 +2,8 @@
 
 namespace app {
 
-void RunFrameLoop(std::function<bool()> frame) {
+// By value, as the browser's loop takes it to keep.
+void RunFrameLoop(std::function<bool()> frame) {  // NOLINT(performance-unnecessary-value-param)
   while (frame()) {
   }
 }

@@ -20,11 +20,12 @@ constexpr Rgba8 kOpaque{255, 255, 255, 255};
 
 Image Noisy(int size, Color base, float amount, float scale, uint32_t seed) {
   Image img(size, size);
-  for (int y = 0; y < size; ++y)
+  for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       float n = gfx::ValueNoise(x / scale, y / scale, seed) - 0.5f;
       img.Set(x, y, ToRgba8({base.r + n * amount, base.g + n * amount, base.b + n * amount, 1}));
     }
+  }
   return img;
 }
 
@@ -45,22 +46,24 @@ Image Ball() {
 // Pale willow with grain running along v.
 Image Wood() {
   Image img(64, 256);
-  for (int y = 0; y < img.height; ++y)
+  for (int y = 0; y < img.height; ++y) {
     for (int x = 0; x < img.width; ++x) {
       float grain = std::sin(x * 0.9f + 3 * gfx::ValueNoise(x / 6.0f, y / 40.0f, 5)) * 0.5f + 0.5f;
       float g = 0.06f * grain;
       img.Set(x, y, ToRgba8({0.88f - g, 0.76f - g, 0.55f - g}));
     }
+  }
   return img;
 }
 
 Image Checker() {
   Image img(64, 64);
-  for (int y = 0; y < 64; ++y)
+  for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) {
       float v = ((x / 8 + y / 8) % 2) ? 0.85f : 0.55f;
       img.Set(x, y, ToRgba8({v, v, v}));
     }
+  }
   return img;
 }
 
@@ -76,16 +79,18 @@ template <class Inside>
 Image Icon(Inside inside) {
   Image img(kIconSize, kIconSize, kClear);
   const int ss = 4;
-  for (int y = 0; y < kIconSize; ++y)
+  for (int y = 0; y < kIconSize; ++y) {
     for (int x = 0; x < kIconSize; ++x) {
       int hits = 0;
-      for (int sy = 0; sy < ss; ++sy)
+      for (int sy = 0; sy < ss; ++sy) {
         for (int sx = 0; sx < ss; ++sx) {
           float u = (x + (sx + 0.5f) / ss) / kIconSize, v = (y + (sy + 0.5f) / ss) / kIconSize;
           hits += inside(u, v);
         }
+      }
       img.Set(x, y, {255, 255, 255, uint8_t(255 * hits / (ss * ss))});
     }
+  }
   return img;
 }
 

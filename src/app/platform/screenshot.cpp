@@ -18,9 +18,10 @@ bool DrawScreenshot(SceneRenderer& drawing, engine::Scene& scene, int width, int
   }
   if (width > kMostScreenSide || height > kMostScreenSide ||
       int64_t(width) * height > kMostScreenPixels) {
-    if (error)
+    if (error) {
       *error = "a screenshot is at most " + std::to_string(kMostScreenSide) +
                " pixels a side and " + std::to_string(kMostScreenPixels) + " in all";
+    }
     return false;
   }
   // Multisampling smooths the 3D edges only (the interface anti-aliases its

@@ -25,9 +25,10 @@ void ScriptedTaps::Feed(engine::Runtime& rt, float time) {
       if (!tap.object.empty()) {
         engine::GameObject* o = rt.scene().Find(tap.object);
         if (!o || !o->activeInHierarchy()) {
-          if (onWarning)
+          if (onWarning) {
             onWarning("--tap: no shown object named '" + tap.object + "' at " +
                       std::to_string(tap.time) + " s");
+          }
           continue;
         }
         at_[i] = engine::ScreenCenter(*o);

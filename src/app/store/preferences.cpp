@@ -50,9 +50,10 @@ Preferences Store::ReadPreferences(std::vector<std::string>* notes) const {
       if (ok) p.bat = value == "bat";
     }
     // Keys this version does not know were left by a newer one; they are kept.
-    if (!ok && notes)
+    if (!ok && notes) {
       notes->push_back("records: preference '" + key + "' refused: '" + value +
                        "' is not a value it can take");
+    }
   }
   return p;
 }

@@ -210,9 +210,10 @@ FROM innings ORDER BY match_id, number)sql");
                                   {"fours", fours, 0, kMany},
                                   {"sixes", sixes, 0, kMany}});
       if (!why.empty()) {
-        if (!bad[at->second])
+        if (!bad[at->second]) {
           book.refused.push_back("records: match " + std::to_string(at->first) +
                                  " refused: innings " + std::to_string(in.number) + " " + why);
+        }
         bad[at->second] = true;
         continue;
       }

@@ -185,9 +185,10 @@ RenderStats RenderDemo(DemoScene& scene, const DemoOptions& o, int width, int he
   Frame frame = DemoFrame(scene, o.time);
   if (!o.trails) frame.trails.clear();
   RenderStats stats = scene.renderer.Render(frame, width, height);
-  if (o.ui)
+  if (o.ui) {
     stats += scene.ui.Render(DemoUi(float(width), float(height)), scene.renderer, float(width),
                              float(height));
+  }
   return stats;
 }
 

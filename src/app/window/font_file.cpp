@@ -37,10 +37,11 @@ std::string CheckFontBytes(const std::vector<uint8_t>& b) {
   if (12 + size_t(tables) * 16 > b.size()) return "cut short inside its table directory";
   for (uint32_t i = 0; i < tables; ++i) {
     const size_t entry = 12 + size_t(i) * 16;
-    if (uint64_t(Be(b, entry + 8, 4)) + Be(b, entry + 12, 4) > b.size())
+    if (uint64_t(Be(b, entry + 8, 4)) + Be(b, entry + 12, 4) > b.size()) {
       return "cut short: its '" +
              std::string(b.begin() + long(entry), b.begin() + long(entry) + 4) +
              "' table runs past the end";
+    }
   }
   for (const Needed& need : kTables) {
     bool found = false;

@@ -11,7 +11,7 @@
 namespace gfx {
 
 // DejaVu Sans Bold is 700 KB; whole font families stay well under this.
-constexpr size_t kMaxFontFileBytes = 32 * 1024 * 1024;
+constexpr size_t kMaxFontFileBytes = size_t{32} * 1024 * 1024;
 
 // Empty when `bytes` is a TrueType or OpenType font ImGui can build glyphs
 // from; else what is wrong with it.

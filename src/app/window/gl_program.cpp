@@ -9,15 +9,17 @@ namespace gfx {
 
 static std::string Log(GLuint object, bool isProgram) {
   GLint length = 0;
-  if (isProgram)
+  if (isProgram) {
     glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
-  else
+  } else {
     glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+  }
   std::vector<char> text(size_t(std::max(length, 1)), '\0');
-  if (isProgram)
+  if (isProgram) {
     glGetProgramInfoLog(object, length, nullptr, text.data());
-  else
+  } else {
     glGetShaderInfoLog(object, length, nullptr, text.data());
+  }
   return text.data();
 }
 

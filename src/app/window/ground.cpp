@@ -48,14 +48,16 @@ void AppendEnd(const GroundAssets& a, float stumpsZ, float towardsOther, bool st
 
   const float r = kStumpDiameter / 2;
   const float spacing = kStumpSetWidth / 2 - r;
-  for (int i = -1; i <= 1; ++i)
+  for (int i = -1; i <= 1; ++i) {
     out.push_back(Item(a.cylinder, {i * spacing, kStumpHeight / 2, stumpsZ}, {},
                        {kStumpDiameter, kStumpHeight, kStumpDiameter}, kStumpColor));
+  }
   // Two bails bridge the three stumps, lying across x.
   const Quat across = Quat::AngleAxis(90, Vec3::Forward());
-  for (float side : {-0.5f, 0.5f})
+  for (float side : {-0.5f, 0.5f}) {
     out.push_back(Item(a.cylinder, {side * spacing, kStumpHeight + 0.008f, stumpsZ}, across,
                        {0.016f, spacing * 0.95f, 0.016f}, kStumpColor));
+  }
 }
 
 void AppendStands(const GroundAssets& a, float time, std::vector<DrawItem>& out) {
@@ -101,7 +103,8 @@ void CrowdFrameUv(int frame, engine::Vec2* offset, engine::Vec2* scale) {
   const int frames = kCrowdColumns * kCrowdRows;
   int f = ((frame % frames) + frames) % frames;
   *scale = {1.0f / kCrowdColumns, 1.0f / kCrowdRows};
-  *offset = {float(f % kCrowdColumns) * scale->x, float(f / kCrowdColumns) * scale->y};
+  const int column = f % kCrowdColumns, row = f / kCrowdColumns;
+  *offset = {float(column) * scale->x, float(row) * scale->y};
 }
 
 GroundAssets CreateGroundAssets(Renderer& r) {

@@ -36,7 +36,7 @@ float ValueNoise(float x, float y, uint32_t seed) {
 Image MakeGrassImage(int size, float metres, float stripeMetres) {
   const engine::Color light{0.31f, 0.53f, 0.21f}, dark{0.24f, 0.43f, 0.16f};
   Image img(size, size);
-  for (int y = 0; y < size; ++y)
+  for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       float mx = (x + 0.5f) / size * metres - metres / 2;
       float my = (y + 0.5f) / size * metres;
@@ -45,13 +45,14 @@ Image MakeGrassImage(int size, float metres, float stripeMetres) {
       float n = 0.9f + 0.12f * ValueNoise(mx * 0.4f, my * 0.4f, 7) + 0.06f * Hash01(x, y, 11);
       img.Set(x, y, Shade(c, n));
     }
+  }
   return img;
 }
 
 Image MakePitchImage(int width, int height) {
   const engine::Color clay{0.78f, 0.70f, 0.48f}, grass{0.52f, 0.60f, 0.32f};
   Image img(width, height);
-  for (int y = 0; y < height; ++y)
+  for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       float u = (x + 0.5f) / width, v = (y + 0.5f) / height;
       float edge = std::fabs(u - 0.5f) * 2;  // 0 centre, 1 edge
@@ -64,6 +65,7 @@ Image MakePitchImage(int width, int height) {
       float n = 0.92f + 0.1f * ValueNoise(u * 40, v * 300, 5) + 0.05f * Hash01(x, y, 9) - worn;
       img.Set(x, y, Shade(c, n));
     }
+  }
   return img;
 }
 

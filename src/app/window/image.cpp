@@ -55,11 +55,12 @@ void Image::FillRect(int x0, int y0, int x1, int y1, Rgba8 c) {
 void Image::FillCircle(float cx, float cy, float radius, Rgba8 c) {
   int x0 = int(std::floor(cx - radius)), x1 = int(std::ceil(cx + radius));
   int y0 = int(std::floor(cy - radius)), y1 = int(std::ceil(cy + radius));
-  for (int y = y0; y <= y1; ++y)
+  for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
       if (dx * dx + dy * dy <= radius * radius) Set(x, y, c);
     }
+  }
 }
 
 void Image::FlipVertically() {

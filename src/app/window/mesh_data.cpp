@@ -21,20 +21,22 @@ void AddGrid(MeshData& m, int cols, int rows, Fn surface) {
   uint32_t base = uint32_t(m.vertices.size());
   for (int r = 0; r <= rows; ++r)
     for (int c = 0; c <= cols; ++c) m.vertices.push_back(surface(float(c) / cols, float(r) / rows));
-  for (int r = 0; r < rows; ++r)
+  for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
       uint32_t a = base + r * (cols + 1) + c, b = a + 1, d = a + cols + 1, e = d + 1;
       if (m.vertices[a].position == m.vertices[b].position ||
           m.vertices[d].position == m.vertices[e].position) {
         // One edge collapses at a pole: a single triangle suffices.
-        if (m.vertices[a].position == m.vertices[b].position)
+        if (m.vertices[a].position == m.vertices[b].position) {
           m.indices.insert(m.indices.end(), {a, d, e});
-        else
+        } else {
           m.indices.insert(m.indices.end(), {a, b, e});
+        }
         continue;
       }
       m.indices.insert(m.indices.end(), {a, b, e, a, e, d});
     }
+  }
 }
 
 void AddCap(MeshData& m, float radius, float y, float ny, int segments) {
@@ -53,11 +55,12 @@ void AddCap(MeshData& m, float radius, float y, float ny, int segments) {
 }  // namespace
 
 bool MeshKindFromName(std::string_view name, MeshKind* kind) {
-  for (size_t i = 0; i < kNames.size(); ++i)
+  for (size_t i = 0; i < kNames.size(); ++i) {
     if (kNames[i] == name) {
       *kind = MeshKind(i);
       return true;
     }
+  }
   return false;
 }
 

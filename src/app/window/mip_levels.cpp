@@ -41,7 +41,7 @@ Texels HalveTexels(TexelView src) {
     for (int x = 0; x < out.width; ++x, q += c) {
       auto [x0, x1] = SpanOf(x, src.width, out.width);
       if (y1 == y0 + 1 && x1 == x0 + 1) {  // the common 2 x 2 block
-        const uint8_t *a = top + x0 * c, *b = bottom + x0 * c;
+        const uint8_t *a = top + size_t(x0) * c, *b = bottom + size_t(x0) * c;
         for (int k = 0; k < c; ++k) q[k] = uint8_t((a[k] + a[k + c] + b[k] + b[k + c] + 2) / 4);
         continue;
       }
@@ -49,7 +49,7 @@ Texels HalveTexels(TexelView src) {
       for (int k = 0; k < c; ++k) {
         unsigned sum = 0;
         for (int sy = y0; sy <= y1; ++sy)
-          for (int sx = x0; sx <= x1; ++sx) sum += src.data[sy * stride + sx * c + k];
+          for (int sx = x0; sx <= x1; ++sx) sum += src.data[sy * stride + size_t(sx) * c + k];
         q[k] = uint8_t((sum + n / 2) / n);
       }
     }

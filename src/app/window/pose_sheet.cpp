@@ -39,13 +39,15 @@ PoseSheet BuildPoseSheet(const DemoScene& scene, float time, int width, int heig
     const PoseTrigger& t = triggers[i];
     FigureInput in;
     in.role = t.role;
-    if (t.isFlag)
+    if (t.isFlag) {
       in.flags.push_back(std::string(t.name));
-    else
+    } else {
       in.state = std::string(t.name);
+    }
     in.stateTime = time;
+    const int row = i / columns;
     float col = float(i % columns) - (columns - 1) / 2.0f;
-    in.position = {col * spacingX, 0, float(i / columns) * spacingZ};
+    in.position = {col * spacingX, 0, float(row) * spacingZ};
     in.rotation = Quat::LookRotation({0, 0, -1});  // face the camera
     in.kit.primary = t.role == FigureRole::kUmpire ? engine::Color{0.6f, 0.75f, 0.95f}
                                                    : engine::Color{0.15f, 0.3f, 0.7f};

@@ -39,13 +39,14 @@ void SetColor(GLint loc, engine::Color c) {
 Image MakeShadowImage() {
   const int n = 64;
   Image img(n, n);
-  for (int y = 0; y < n; ++y)
+  for (int y = 0; y < n; ++y) {
     for (int x = 0; x < n; ++x) {
       float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
       float d = std::sqrt(dx * dx + dy * dy);
       float a = engine::Clamp01(1 - d);
       img.Set(x, y, {255, 255, 255, uint8_t(255 * a * a * (3 - 2 * a))});
     }
+  }
   return img;
 }
 
@@ -189,7 +190,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
   scratch_.clear();
   for (const DrawItem& d : frame.items)
     if (IsBlended(d) == blended && resources_.mesh(d.mesh)) scratch_.push_back(d);
-  if (blended)
+  if (blended) {
     for (const BlobShadow& s : frame.shadows) {
       DrawItem d;
       d.mesh = builtin_[size_t(MeshKind::kPlane)];
@@ -198,12 +199,14 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
       d.material.unlit = true;
       scratch_.push_back(d);
     }
+  }
   if (scratch_.empty()) return;
   // Blended batches keep submission order between kinds, shadows first.
-  if (!blended)
+  if (!blended) {
     std::stable_sort(scratch_.begin(), scratch_.end(), [](const DrawItem& a, const DrawItem& b) {
       return BatchKey(a) < BatchKey(b);
     });
+  }
 
   instances_.clear();
   instances_.resize(scratch_.size());
@@ -250,7 +253,7 @@ void Renderer::DrawItems(const Frame& frame, const Mat4& viewProj, bool blended)
       GLuint loc = 3 + col;
       glEnableVertexAttribArray(loc);
       glVertexAttribPointer(loc, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                            reinterpret_cast<void*>(base + col * 4 * sizeof(float)));
+                            reinterpret_cast<void*>(base + size_t(col) * 4 * sizeof(float)));
       glVertexAttribDivisor(loc, 1);
     }
     glBindTexture(GL_TEXTURE_2D, resources_.texture(first.material.texture, whiteTexture_));

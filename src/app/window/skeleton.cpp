@@ -28,9 +28,10 @@ Vec3 SolveElbow(Vec3 shoulder, Vec3& hand, float a, float b, Vec3 pole) {
 
 void Shift(Skeleton& s, Vec3 by) {
   for (Vec3* p : {&s.pelvis, &s.neck, &s.head, &s.batTop}) *p += by;
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     for (Vec3* p : {&s.shoulder[i], &s.elbow[i], &s.hand[i], &s.hip[i], &s.knee[i], &s.ankle[i]})
       *p += by;
+  }
 }
 
 }  // namespace
@@ -109,9 +110,10 @@ Skeleton SolveSkeleton(const Pose& p, bool holdsBat) {
 
   // Rest the lowest body point on the ground, then lift for jumps and dives.
   float lowest = std::min({s.pelvis.y - 0.12f, s.head.y - kHeadRadius});
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < 2; ++i) {
     lowest = std::min({lowest, s.ankle[i].y - 0.09f, s.knee[i].y - 0.06f, s.hand[i].y - 0.05f,
                        s.elbow[i].y - 0.05f});
+  }
   Shift(s, {0, -lowest + std::max(p[kLift], 0.0f), 0});
   return s;
 }

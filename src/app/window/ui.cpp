@@ -85,10 +85,11 @@ bool UiRenderer::Init(std::string* error, std::string* warning, const std::strin
   const bool swizzle = !(version && std::strstr(version, "WebGL"));
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
-  if (swizzle)
+  if (swizzle) {
     io.Fonts->GetTexDataAsAlpha8(&pixels, &w, &h);
-  else
+  } else {
     io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  }
   glGenTextures(1, &impl_->fontTexture);
   glBindTexture(GL_TEXTURE_2D, impl_->fontTexture);
   // Mipmaps keep small text smooth when drawn from the large atlas.

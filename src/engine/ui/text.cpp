@@ -34,8 +34,9 @@ bool ParseTextAnchor(std::string_view name, TextAnchor& out) {
 }
 
 Vec2 AnchorFraction(TextAnchor a) {
-  int i = static_cast<int>(a);
-  return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+  const int i = static_cast<int>(a);
+  const int column = i % 3, row = i / 3;
+  return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace engine
