@@ -137,9 +137,10 @@ void Animator::Enter(std::string_view name, int layer, float time, float blend) 
   if (layer < 0) return;
   // Names the game plays are checked at load; one that still slips past (a state asked
   // for by a call string) plays on with no length, and is said once.
-  if (!states.empty() && !FindState(name) && Runtime::HasCurrent())
+  if (!states.empty() && !FindState(name) && Runtime::HasCurrent()) {
     log().Once("the Animator on '" + gameObject().name() + "' has no state '" + std::string(name) +
                "'");
+  }
   if (layer >= static_cast<int>(layers_.size())) layers_.resize(layer + 1);
   Layer& l = layers_[layer];
   l.previous = std::move(l.state);
@@ -212,9 +213,10 @@ std::string AnimatorLacks(const Animator* animator, std::initializer_list<std::s
     if (!animator->FindState(s)) return on + "has no state '" + std::string(s) + "'";
   }
   for (std::string_view p : parameters) {
-    if (!animator->Declares(p))
+    if (!animator->Declares(p)) {
       return on + "declares no parameter '" + std::string(p) +
              "' (in triggers, bools or parameters)";
+    }
   }
   return {};
 }

@@ -80,9 +80,10 @@ class Builder {
       for (auto& [info, node] : pending[i]) {
         const Behaviour* b = created[i]->components()[at++];
         for (const ComponentInfo::Check& c : info->checks) {
-          if (std::string e = c.run(*b); !e.empty())
+          if (std::string e = c.run(*b); !e.empty()) {
             return Fail(*node, "object '" + created[i]->name() + "'." + info->name + "." + c.field,
                         e);
+          }
         }
       }
     }

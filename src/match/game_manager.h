@@ -26,8 +26,8 @@
 #include "engine/registry.h"
 #include "engine/render_types.h"
 #include "match/ball_in_play.h"
-#include "match/innings_close.h"
 #include "match/heading_turns.h"
+#include "match/innings_close.h"
 
 namespace engine {
 class GameObject;

@@ -91,7 +91,9 @@ engine::Coroutine GameManager::GamePlayStop() {
   GameOverCheck = true;
   const float wait = innings::InningsEndWait(overs == MainMenu::oversValueToCheck, Wickets >= 1,
                                              runs >= MainMenu::TargetScore);
-  if (wait > 0) co_await engine::WaitForSeconds{wait};
+  if (wait > 0) {
+    co_await engine::WaitForSeconds{wait};
+  }
   if (innings::SimulatesReply(MainMenu::modeValueToCheck)) {
     // Again, with what the last ball brought.
     CopyFirstTeamFigures();
@@ -107,9 +109,13 @@ engine::Coroutine GameManager::GamePlayStop() {
 
 engine::Coroutine GameManager::CompleteMatchNextInning() {
   const float wait = nextBallduration - 10;
-  if (wait > 0) co_await engine::WaitForSeconds{wait};
+  if (wait > 0) {
+    co_await engine::WaitForSeconds{wait};
+  }
   // The innings' last ball is bowled and ends first, with its umpire's signal.
-  while (!ball_.LastBallOver(Wickets >= 1)) co_await engine::NextFrame{};
+  while (!ball_.LastBallOver(Wickets >= 1)) {
+    co_await engine::NextFrame{};
+  }
   SetText(userCountryNameNextInningsScreen,
           MainMenu::battingValueToCheck ? innings::kYourTeam : innings::kOpponentTeam);
   SetText(userCountryNextinningsScoreText, "Runs: " + std::to_string(runs));

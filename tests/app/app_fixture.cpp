@@ -39,10 +39,11 @@ FakeResources::FakeResources() {
   std::string error;
   std::optional<gfx::PoseLibrary> loaded =
       gfx::LoadPoseLibrary(SceneRenderer::DefaultPosesFile(), &error);
-  if (loaded)
+  if (loaded) {
     poses = std::move(*loaded);
-  else
+  } else {
     ADD_FAILURE() << error;
+  }
   resources.poses = &poses;
   auto lookup = [this](std::string_view name, bool warn) -> gfx::TextureId {
     auto names = NamedTextures();

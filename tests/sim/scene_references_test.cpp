@@ -76,7 +76,7 @@ void ComponentLines(const std::vector<std::string>& lines, const std::string& co
 }
 
 void AddFields(const engine::ComponentInfo& info, const toml::table& fields,
-               const std::string& section, Removal base, std::vector<Removal>& out) {
+               const std::string& section, const Removal& base, std::vector<Removal>& out) {
   for (auto&& [key, value] : fields) {
     const std::string name(key.str());
     if (value.is_table() && info.HasSection(name)) {

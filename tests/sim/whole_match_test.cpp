@@ -112,7 +112,7 @@ std::string ReportWithShortcuts(const sim::SimOptions& o, uint64_t seed, bool on
 
 TEST(WholeMatchReplay, IdlePhysicsShortcutsChangeNothing) {
   // The ball's air drag moves every flight a little, and with it every later rounding.
-  for (std::string change : {"", "Ball/RigidBody.drag=0.134", "Ball/RigidBody.drag=0.117"})
+  for (std::string change : {"", "Ball/RigidBody.drag=0.134", "Ball/RigidBody.drag=0.117"}) {
     for (Situation s : {Situation{5, true, 1}, Situation{5, false, 2}, Situation{0, true, 1},
                         Situation{3, true, 0}, Situation{4, false, 2}}) {
       sim::SimOptions o = OptionsFor(s);
@@ -135,6 +135,7 @@ TEST(WholeMatchReplay, IdlePhysicsShortcutsChangeNothing) {
       EXPECT_GT(skipped, 0) << testing::PrintToString(s) << ": the waits should skip their steps";
       EXPECT_EQ(skippedOff, 0) << testing::PrintToString(s);
     }
+  }
 }
 
 }  // namespace

@@ -84,11 +84,12 @@ Pose EvaluateClip(const Clip& clip, const Pose& neutral, float time) {
   if (!std::isfinite(time) || time < 0) time = 0;
   if (clip.loop && clip.period > 0) time = std::fmod(time, clip.period);
   if (time <= keys.front().time) return KeyPose(clip, neutral, keys.front());
-  for (size_t i = 0; i + 1 < keys.size(); ++i)
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
     if (time < keys[i + 1].time) {
       float t = (time - keys[i].time) / (keys[i + 1].time - keys[i].time);
       return Blend(KeyPose(clip, neutral, keys[i]), KeyPose(clip, neutral, keys[i + 1]), t);
     }
+  }
   if (clip.loop && clip.period > keys.back().time) {
     float t = (time - keys.back().time) / (clip.period - keys.back().time);
     return Blend(KeyPose(clip, neutral, keys.back()), KeyPose(clip, neutral, keys.front()), t);
@@ -108,12 +109,13 @@ std::string_view ClipNameFor(const PoseLibrary& poses, FigureRole role, std::str
 
 std::vector<PoseTrigger> KnownTriggers(const PoseLibrary& poses) {
   std::vector<PoseTrigger> out;
-  for (const PoseBinding& b : poses.bindings)
+  for (const PoseBinding& b : poses.bindings) {
     for (int r = 0; r < int(FigureRole::kCount); ++r) {
       FigureRole role = FigureRole(r);
       if (RoleIn(b, role) && b.clip != poses.idle[size_t(r)])
         out.push_back({role, b.isFlag, b.name});
     }
+  }
   return out;
 }
 

@@ -47,11 +47,12 @@ bool Number(const toml::node& n, const std::string& where, float* out, Fault& fa
 }
 
 bool ChannelFromName(std::string_view name, Channel* out) {
-  for (int c = 0; c < kChannelCount; ++c)
+  for (int c = 0; c < kChannelCount; ++c) {
     if (ChannelName(Channel(c)) == name) {
       *out = Channel(c);
       return true;
     }
+  }
   return false;
 }
 
@@ -195,10 +196,12 @@ bool ReadLibrary(const toml::table& doc, PoseLibrary* lib, Fault& fault) {
     lib->idle[size_t(role)] = it->second;
     given[size_t(role)] = true;
   }
-  for (int r = 0; r < int(FigureRole::kCount); ++r)
-    if (!given[size_t(r)])
+  for (int r = 0; r < int(FigureRole::kCount); ++r) {
+    if (!given[size_t(r)]) {
       return fault.Set("idle", idle,
                        "no idle clip for " + std::string(FigureRoleName(FigureRole(r))));
+    }
+  }
 
   const toml::array* bindings = doc.get_as<toml::array>("bindings");
   if (!bindings) return fault.Set("bindings", nullptr, "missing: the list of states and flags");
