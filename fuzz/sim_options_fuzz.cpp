@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (!arg.empty()) args.push_back(arg);
   std::vector<const char*> argv;
+  argv.reserve(args.size());
   for (const std::string& a : args) argv.push_back(a.c_str());
 
   sim::ParseResult r = sim::ParseSimOptions(int(argv.size()), argv.data());
