@@ -24,6 +24,7 @@
 #include "engine/physics_components.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_manager.h"
 #include "match/game_scenes.h"
@@ -93,7 +94,7 @@ class LiveMatch {
   static constexpr double kIntroSeconds = 5.5;
 
   bool Reload() {
-    MainMenu::ResetMatchSettings();
+    ResetClassWideState();
     MainMenu::practiceMode = false;
     MainMenu::battingValueToCheck = true;
     MainMenu::modeValueToCheck = 1;

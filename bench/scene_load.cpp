@@ -11,9 +11,9 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/scene_file.h"
+#include "match/class_wide_state.h"
 #include "match/game_components.h"
 #include "match/game_scenes.h"
-#include "menu/main_menu.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Game {
   Game() {
     RegisterGameComponents(rt.registry());
     RegisterGameScenes(rt.scenes());
-    MainMenu::ResetMatchSettings();
+    ResetClassWideState();
   }
 };
 

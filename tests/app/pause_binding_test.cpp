@@ -262,6 +262,7 @@ TEST_F(MenuBackTest, EachPanelStepsBackAndTheFirstScreenAsksBeforeQuitting) {
       {"BallingMenu", "MainPanel"},
       {"WinToss", "MainPanel"},
       {"QuitDialog", "MainPanel"},
+      {"RecordsPanel", "MainPanel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.open);
@@ -275,6 +276,16 @@ TEST_F(MenuBackTest, EachPanelStepsBackAndTheFirstScreenAsksBeforeQuitting) {
     EXPECT_FALSE(rt.quitRequested());
     EXPECT_EQ(rt.time().timeScale, 1);
   }
+
+  // A match's scorecard open over the records closes first, back to the list.
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  Object("MainPanel").SetActive(false);
+  Object("RecordsPanel").SetActive(true);
+  Object("RecordsScorecard").SetActive(true);
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_FALSE(Shown("RecordsScorecard"));
+  EXPECT_TRUE(Shown("RecordsPanel"));
 
   // The first screen asks; a second press answers no.
   ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
