@@ -1,6 +1,7 @@
 // What the game uses from the C++20 library that libc++ 13 (emscripten 3.1.6)
 // lacks, given to every file of the WebAssembly build ahead of its own
-// includes: three range algorithms and floating-point std::to_chars.
+// includes: three range algorithms, std::bit_cast and floating-point
+// std::to_chars.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <type_traits>
 
 namespace std::ranges {
 
@@ -44,6 +46,17 @@ inline constexpr struct {
 } equal;
 
 }  // namespace std::ranges
+
+namespace std {
+
+// libc++ 13 has <bit> without bit_cast; clang has the builtin it wraps.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
+  return __builtin_bit_cast(To, from);
+}
+
+}  // namespace std
 
 namespace owc_libcxx13 {
 
