@@ -7,8 +7,9 @@ set(sys "${OWC_WEB_SYSROOT}")
 
 # The C++ library gaps of emscripten's libc++, filled for every file.
 set(OWC_WEB_COMPAT "${PROJECT_SOURCE_DIR}/src/app/web/compat")
-add_compile_options(-fexceptions "SHELL:-isystem ${OWC_WEB_COMPAT}"
-                    "SHELL:-include ${OWC_WEB_COMPAT}/libcxx13.h")
+add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-fexceptions>"
+                    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-isystem ${OWC_WEB_COMPAT}>"
+                    "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${OWC_WEB_COMPAT}/libcxx13.h>")
 add_link_options(-fexceptions)
 
 set(BULLET_INCLUDE_DIRS "${sys}/include/bullet")

@@ -2,8 +2,10 @@
 # The programs built for WebAssembly, run by Node, write the same bytes as the
 # native builds: the simulator's JSON for several seeds and modes (the web game
 # plays the same rules), the record book of a store each wrote, read by both
-# (the web game keeps its matches with its own SQLite), and number_text's table (the project's floating-point
-# std::to_chars for emscripten's libc++ against the native library's).
+# (the web game keeps its matches with its own SQLite), number_text's table (the project's floating-point
+# std::to_chars for emscripten's libc++ against the native library's) and float_math's (the float
+# functions, one implementation in both). The seeds are also played with ground and ball values
+# that once parted the builds by a last bit in a bat's angle, so that agreement is not luck.
 #   same_bytes.sh NATIVE_BUILD_DIR WASM_BUILD_DIR ASSETS_DIR
 set -euo pipefail
 native="$1" wasm="$2" assets="$3"
@@ -11,11 +13,18 @@ out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
 cases=(
   "number_text"
+  "float_math"
   "sim --mode 0 --seed 3"
   "sim --mode 1 --seed 11 --role bowl"
   "sim --mode 3 --seed 559 --difficulty 2"
   "sim --mode 4 --seed 21 --difficulty 0 --bot-skill 0.4"
   "sim --mode 5 --seed 7 --matches 2"
+  "sim --mode 4 --seed 21 --difficulty 0 --bot-skill 0.4 --set Ground/Collider.friction=0.85"
+  "sim --mode 4 --seed 21 --difficulty 0 --bot-skill 0.4 --set Ball/Collider.rollingFriction=0.006"
+  "sim --mode 3 --seed 559 --difficulty 2 --set Ball/RigidBody.drag=0.13"
+  "sim --mode 3 --seed 559 --difficulty 2 --set Ground/Collider.rollingFriction=0.03"
+  "sim --mode 5 --seed 7 --matches 2 --set Ball/RigidBody.drag=0.16"
+  "sim --mode 5 --seed 7 --matches 2 --set Ground/Collider.bounciness=0.3"
 )
 status=0
 for c in "${cases[@]}"; do

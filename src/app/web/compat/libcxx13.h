@@ -48,6 +48,7 @@ inline constexpr struct {
 
 namespace std {
 
+// libc++ 13 has <bit> without bit_cast; clang has the builtin it wraps.
 template <class To, class From>
 constexpr To bit_cast(const From& from) noexcept {
   static_assert(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
