@@ -20,8 +20,8 @@ def main(argv):
         sys.exit(__doc__)
     root = argv[1]
     rank, layer_of = {}, {}
-    for i, spec in enumerate(argv[2:]):
-        name, _, folders = spec.partition("=")
+    for i, layer in enumerate(argv[2:]):
+        name, _, folders = layer.partition("=")
         rank[name] = i
         for folder in folders.split(","):
             layer_of[folder] = name
