@@ -14,7 +14,9 @@ Physics& PhysicsOf(const Behaviour& b) {
   return b.scene().runtime().physics();
 }
 
-physics::Shape ShapeOf(const Collider& c, Vec3 scale) {
+}  // namespace
+
+physics::Shape ColliderShape(const Collider& c, Vec3 scale) {
   float s = std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
   physics::Shape shape;
   if (c.shape == "sphere") {
@@ -35,8 +37,6 @@ physics::Shape ShapeOf(const Collider& c, Vec3 scale) {
   shape.center = {c.center.x * scale.x, c.center.y * scale.y, c.center.z * scale.z};
   return shape;
 }
-
-}  // namespace
 
 const std::string& Collision::tag() const {
   static const std::string none;
@@ -139,7 +139,7 @@ Physics::~Physics() = default;
 physics::BodyDesc Collider::Describe() const {
   const Transform& t = transform();
   physics::BodyDesc d;
-  d.shape = ShapeOf(*this, t.lossyScale());
+  d.shape = ColliderShape(*this, t.lossyScale());
   d.material = {bounciness, friction, rollingFriction};
   d.position = t.position();
   d.rotation = t.rotation();

@@ -70,6 +70,10 @@ class Collider : public Behaviour {
   OwnBody body_;
 };
 
+// The physics shape a collider stands for under a transform's lossy scale: the one the world
+// builds, for whoever must draw or place something where it is.
+physics::Shape ColliderShape(const Collider& c, Vec3 scale);
+
 class RigidBody : public Behaviour {
  public:
   static constexpr const char* kComponentName = "RigidBody";

@@ -136,15 +136,14 @@ void PlaceRope(const engine::Scene& scene, const engine::Transform& ground,
   for (const engine::GameObject* o : scene.FindGameObjectsWithTag("Boundry")) {
     const auto* c = o->GetComponent<engine::Collider>();
     if (!c || !c->enabled || c->shape != "cylinder") continue;
-    // As the physics builds the volume: the larger of the x and z scales.
     const engine::Transform& b = o->transform();
-    Vec3 s = b.lossyScale();
-    Vec3 centre = b.position() + b.rotation() * Vec3{c->center.x * s.x, 0, c->center.z * s.z};
+    const engine::physics::Shape volume = engine::ColliderShape(*c, b.lossyScale());
+    Vec3 centre = b.position() + b.rotation() * Vec3{volume.center.x, 0, volume.center.z};
     // The ground's art ignores its scale, so only its pose is undone.
     engine::Quat r = ground.rotation();
     Vec3 local = engine::Quat{-r.x, -r.y, -r.z, r.w} * (centre - ground.position());
     options.ropeCentre = {local.x, local.z};
-    options.ropeRadius = c->radius * std::max(std::fabs(s.x), std::fabs(s.z));
+    options.ropeRadius = volume.radius;
     return;
   }
 }
