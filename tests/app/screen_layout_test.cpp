@@ -1,18 +1,25 @@
 // The game's own scenes laid out on every screen shape a player may hold in
 // landscape, from a 4:3 tablet to a 21:9 phone: each situation of the match
 // and each panel the scenes can show, checked for controls off the screen,
-// controls that overlap, touch targets under 7 mm on a 6-inch screen and
-// captions that do not stand out from their panel.
+// controls that overlap, touch targets under 7 mm on a 6-inch screen,
+// captions drawn over one another and captions that do not stand out from
+// what the window draws around them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/platform/asset_list.h"
+#include "app/platform/procedural_textures.h"
 #include "app/platform/screen_shape.h"
+#include "app/platform/ui_frame.h"
 #include "app_fixture.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -35,12 +42,14 @@ using engine::GameObject;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr Vec2 kLandscapeSizes[] = {{1280, 720}, {800, 480},   {1024, 768},
-                                    {1280, 800}, {2400, 1080}, {2520, 1080}};
+// 16:9, 5:3, 4:3, 16:10, 20:9, 19.5:9, 21:9 (7:3) and 64:27.
+constexpr Vec2 kLandscapeSizes[] = {{1280, 720},  {800, 480},   {1024, 768},  {1280, 800},
+                                    {2400, 1080}, {2340, 1080}, {2520, 1080}, {2560, 1080}};
 constexpr float kMinTargetMm = 7;
 constexpr float kPhoneDiagonalMm = 6 * 25.4f;
 constexpr float kMinContrast = 4.5f;
 constexpr float kMinPanelAlpha = 0.3f;
+constexpr float kHiddenBy = 0.9f;  // a panel this opaque hides what it is drawn over
 
 // Pixels per millimetre of a 6-inch screen of this shape.
 float PixelsPerMm(Vec2 screen) {
@@ -84,15 +93,130 @@ float Contrast(engine::Color a, engine::Color b) {
   return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
-// A see-through panel over whatever the 3D view shows: the worse of the
-// panel over white and over black.
-float ContrastOnPanel(engine::Color text, engine::Color panel) {
-  auto over = [&](float under) {
-    float a = panel.a;
-    return engine::Color{panel.r * a + under * (1 - a), panel.g * a + under * (1 - a),
-                         panel.b * a + under * (1 - a), 1};
+// The interface as the window draws it, in order, with the pictures the
+// platform paints: what a point of the screen shows, so that a caption is
+// judged against what is really behind it (panels under it, its own alpha,
+// anything drawn over it later) and not against its panel's colour alone.
+class DrawnUi {
+ public:
+  DrawnUi(const engine::Scene& scene, Vec2 screen) {
+    DrawResources res;
+    res.sprite = [](std::string_view name) -> gfx::TextureId {
+      auto names = NamedTextures();
+      auto it = std::find(names.begin(), names.end(), name);
+      return it == names.end() ? 0 : gfx::TextureId(it - names.begin() + 1);
+    };
+    items_ = BuildSceneUi(scene, screen, res);
+  }
+  const std::vector<gfx::UiPrimitive>& items() const { return items_; }
+
+  struct Seen {
+    engine::Color back, ink;
+    float cover = 0;  // how much of the ink what is drawn later hides
   };
-  return std::min(Contrast(text, over(1)), Contrast(text, over(0)));
+  // What is drawn at `p` (pixels, y down) over `under` (the 3D view), and
+  // the ink of the text item `text` there.
+  Seen At(Vec2 p, engine::Color under, size_t text) const {
+    Seen s{under, under};
+    float through = 1;
+    for (size_t i = 0; i < items_.size(); ++i) {
+      if (i == text) {
+        s.ink = Over(s.back, std::get<gfx::UiText>(items_[i]).color);
+        continue;
+      }
+      engine::Color c;
+      if (!Covers(items_[i], p, &c)) continue;
+      s.back = Over(s.back, c);
+      if (i < text) continue;
+      s.ink = Over(s.ink, c);
+      through *= 1 - c.a;
+    }
+    s.cover = 1 - through;
+    return s;
+  }
+  // Whether what is drawn after the text item hides it at `p`, as a panel
+  // meant to cover it does.
+  bool Hidden(Vec2 p, size_t text) const { return At(p, {0, 0, 0, 1}, text).cover >= kHiddenBy; }
+
+ private:
+  static engine::Color Over(engine::Color under, engine::Color c) {
+    return gfx::Mix(under, {c.r, c.g, c.b, 1}, c.a);
+  }
+  static const gfx::Image& Picture(gfx::TextureId id) {
+    static std::map<gfx::TextureId, gfx::Image> painted;
+    auto [it, fresh] = painted.try_emplace(id);
+    if (fresh) PaintNamedTexture(NamedTextures()[id - 1], &it->second);
+    return it->second;
+  }
+  static bool Covers(const gfx::UiPrimitive& item, Vec2 p, engine::Color* color) {
+    if (const auto* r = std::get_if<gfx::UiRect>(&item)) {
+      *color = r->color;
+      return p.x >= r->x && p.x < r->x + r->w && p.y >= r->y && p.y < r->y + r->h;
+    }
+    const auto* im = std::get_if<gfx::UiImage>(&item);
+    if (!im || p.x < im->x || p.x >= im->x + im->w * im->fill || p.y < im->y ||
+        p.y >= im->y + im->h)
+      return false;
+    *color = im->tint;
+    if (im->texture) {
+      const gfx::Image& pic = Picture(im->texture);
+      float u = im->uv0.x + (im->uv1.x - im->uv0.x) * (p.x - im->x) / im->w;
+      float v = im->uv0.y + (im->uv1.y - im->uv0.y) * (p.y - im->y) / im->h;
+      gfx::Rgba8 t = pic.At(std::clamp(int(u * pic.width), 0, pic.width - 1),
+                            std::clamp(int(v * pic.height), 0, pic.height - 1));
+      *color = {color->r * t.r / 255, color->g * t.g / 255, color->b * t.b / 255,
+                color->a * t.a / 255};
+    }
+    return true;
+  }
+  std::vector<gfx::UiPrimitive> items_;
+};
+
+// The objects whose captions the window draws, in the order it draws them.
+void CollectDrawnTexts(const GameObject& o, std::vector<const GameObject*>& out) {
+  if (!o.activeInHierarchy() || o.destroyed()) return;
+  if (const auto* c = o.GetComponent<engine::Canvas>(); c && !c->enabled) return;
+  if (const auto* t = o.GetComponent<engine::Text>();
+      t && t->isActiveAndEnabled() && !t->text.empty() && t->color.a > 0)
+    out.push_back(&o);
+  for (const engine::Transform* c : o.transform().children())
+    CollectDrawnTexts(c->gameObject(), out);
+}
+
+// Where a line of text puts its glyphs, near enough: in DejaVu Sans Bold
+// capitals and figures run about 0.62 of the line height, the rest 0.5.
+Rect GlyphBox(const gfx::UiText& t) {
+  float widest = 0, run = 0, lines = 1;
+  for (char ch : t.text) {
+    if (ch == '\n') {
+      ++lines;
+      run = 0;
+    } else if ((ch & 0xc0) != 0x80) {
+      run += std::isupper(uint8_t(ch)) || std::isdigit(uint8_t(ch)) ? 0.62f : 0.5f;
+      widest = std::max(widest, run);
+    }
+  }
+  float w = widest * t.size, h = t.size * lines;
+  float x = t.align == gfx::TextAlign::kLeft     ? t.x
+            : t.align == gfx::TextAlign::kCenter ? t.x - w / 2
+                                                 : t.x - w;
+  float y = t.middle ? t.y - h / 2 : t.y;
+  return {{x, y}, {x + w, y + h}};
+}
+
+// A caption wholly hidden by a panel drawn over it has none to judge.
+std::optional<float> DrawnContrast(const DrawnUi& ui, size_t text) {
+  const Rect box = GlyphBox(std::get<gfx::UiText>(ui.items()[text]));
+  std::optional<float> worst;
+  for (float fx : {0.15f, 0.5f, 0.85f}) {
+    Vec2 p{box.min.x + fx * box.size().x, box.center().y};
+    if (ui.Hidden(p, text)) continue;
+    for (float under : {0.0f, 1.0f}) {
+      DrawnUi::Seen s = ui.At(p, {under, under, under, 1}, text);
+      worst = std::min(worst.value_or(100.0f), Contrast(s.ink, s.back));
+    }
+  }
+  return worst;
 }
 
 // The image drawn last before the caption under its centre, if it is
@@ -159,12 +283,36 @@ std::vector<std::string> LayoutFaults(const engine::Scene& scene, Vec2 screen,
     if (text.text.empty() || text.color.a <= 0) continue;
     if (!inside(engine::ScreenRect(*o, screen))) fault("text '" + o->name() + "' off the screen");
     // Over the 3D view a caption needs a panel of its own to be read.
-    const engine::Image* back = Backdrop(scene, *o, screen);
-    if (!back) {
-      fault("text '" + o->name() + "' has no panel behind it");
-    } else if (float c = ContrastOnPanel(text.color, back->color); c < kMinContrast) {
-      fault("text '" + o->name() + "' contrast " + std::to_string(c) + " on '" +
-            back->gameObject().name() + "'");
+    if (!Backdrop(scene, *o, screen)) fault("text '" + o->name() + "' has no panel behind it");
+  }
+  // Every caption drawn, against what is drawn around it; no two captions
+  // on top of each other.
+  const DrawnUi ui(scene, screen);
+  std::vector<const GameObject*> owners;
+  for (const engine::Canvas* c : engine::RootCanvasesInDrawOrder(scene))
+    CollectDrawnTexts(c->gameObject(), owners);
+  std::vector<std::pair<size_t, const GameObject*>> texts;  // item, its object
+  for (size_t i = 0; i < ui.items().size(); ++i) {
+    if (!std::holds_alternative<gfx::UiText>(ui.items()[i])) continue;
+    if (texts.size() >= owners.size()) break;  // immediate-mode labels follow
+    const GameObject* o = owners[texts.size()];
+    texts.emplace_back(i, o);
+    if (root && !Under(o, *root)) continue;
+    if (auto c = DrawnContrast(ui, i); c && *c < kMinContrast)
+      fault("text '" + o->name() + "' contrast " + std::to_string(*c) + " as drawn");
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) {
+      const GameObject &a = *texts[i].second, &b = *texts[j].second;
+      // A panel shown on its own stands in for what the game hides for it.
+      if (root && !(Under(&a, *root) && Under(&b, *root))) continue;
+      Rect ra = GlyphBox(std::get<gfx::UiText>(ui.items()[texts[i].first]));
+      Rect rb = GlyphBox(std::get<gfx::UiText>(ui.items()[texts[j].first]));
+      Rect both{{std::max(ra.min.x, rb.min.x), std::max(ra.min.y, rb.min.y)},
+                {std::min(ra.max.x, rb.max.x), std::min(ra.max.y, rb.max.y)}};
+      if (both.size().x <= 0 || both.size().y <= 0 || ui.Hidden(both.center(), texts[i].first))
+        continue;
+      fault("texts '" + a.name() + "' and '" + b.name() + "' overlap");
     }
   }
   for (const GameObject* c : controls) {
@@ -256,10 +404,15 @@ TEST_F(ScreenLayout, MatchPanelsFitEveryLandscapeScreen) {
     const char* name;
     int mode;
     bool bat;
+    const char* press;  // a control pressed once the first ball waits, if any
+    double after;       // seconds run after the press
   } situations[] = {
-      {"practice", 0, true},
-      {"batting", 1, true},
-      {"bowling", 1, false},
+      {"practice batting", 0, true, nullptr, 0},
+      {"practice bowling", 0, false, nullptr, 0},
+      {"batting", 1, true, nullptr, 0},
+      {"batting, the bowler running in", 1, true, "playbutton", 1},
+      {"bowling", 1, false, nullptr, 0},
+      {"bowling, the ball on its way", 1, false, "BowlButton", 2.6},
   };
   for (const auto& s : situations) {
     MainMenu::ResetMatchSettings();
@@ -269,6 +422,10 @@ TEST_F(ScreenLayout, MatchPanelsFitEveryLandscapeScreen) {
     MainMenu::battingValueToCheck = s.bat;
     ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
     rt.RunSeconds(6);  // past the stadium intro, the first ball waiting
+    if (s.press) {
+      Object(s.press).GetComponent<engine::Button>()->Press();
+      rt.RunSeconds(s.after);
+    }
     for (const auto& f : FaultsOfEveryPanel(s.name)) ADD_FAILURE() << f;
   }
 }
