@@ -1,6 +1,6 @@
 // What the main camera shows of a delivery on the real match scene, on the
 // screen shapes a player holds: the bowler and the ball as the ball leaves
-// the hand, and the striker from cap to boots, with the camera at rest, as
+// the hand, and the striker from cap to boots and his bat, with the camera at rest, as
 // the ball reaches him, from the slowest delivery to the fastest; and the
 // striker large enough to see in both views.
 #include <gtest/gtest.h>
@@ -70,22 +70,33 @@ class CameraFraming : public SceneTest {
 };
 
 TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
-  const float meters[] = {0.0f, 0.5f, 0.8f, 1.0f};  // slowest to fastest, a no-ball last
-  const struct { int w, h; } screens[] = {{1280, 720}, {2400, 1080}, {1024, 768}, {2520, 1080}};
-  for (float meter : meters) {
-    SCOPED_TRACE("meter " + std::to_string(meter));
+  const struct {
+    int mode;
+    bool bat;     // the player bats: the computer bowls
+    float meter;  // the player's speed meter when bowling, slowest to fastest (a no-ball)
+  } deliveries[] = {
+      {1, false, 0.0f}, {1, false, 0.5f}, {1, false, 0.8f}, {1, false, 1.0f},
+      {1, true, 0},     {0, true, 0},     {0, false, 0.5f},
+  };
+  const struct {
+    int w, h;
+  } screens[] = {{1280, 720}, {2400, 1080}, {2340, 1080}, {1024, 768}, {1280, 800}, {2560, 1080}};
+  for (const auto& d : deliveries) {
+    SCOPED_TRACE(std::string(d.mode == 0 ? "practice" : "match") +
+                 (d.bat ? " batting" : " bowling") + ", meter " + std::to_string(d.meter));
     MainMenu::ResetMatchSettings();
-    MainMenu::modeValueToCheck = 1;
+    MainMenu::modeValueToCheck = d.mode;
+    MainMenu::practiceMode = d.mode == 0;
     MainMenu::oversValueToCheck = 1;
-    MainMenu::battingValueToCheck = false;
+    MainMenu::battingValueToCheck = d.bat;
     ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
     rt.RunSeconds(6);  // past the intro
     BallControllerScript* ball = BallControllerScript::instance;
     ASSERT_NE(ball, nullptr);
-    GameManager::instance->ballSpeedSlider->SetFillAmount(meter);
-    Object("BowlButton").GetComponent<engine::Button>()->Press();
+    if (!d.bat) GameManager::instance->ballSpeedSlider->SetFillAmount(d.meter);
+    Object(d.bat ? "playbutton" : "BowlButton").GetComponent<engine::Button>()->Press();
 
-    for (int f = 0; f < 600 && !ball->IsBallThrown(); ++f) rt.RunFrames(1);
+    for (int f = 0; f < 900 && !ball->IsBallThrown(); ++f) rt.RunFrames(1);
     ASSERT_TRUE(ball->IsBallThrown());
     for (const auto& s : screens) {
       SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
@@ -112,6 +123,7 @@ TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
     for (const auto& s : screens) {
       SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
       EXPECT_TRUE(FigureInView("StrikerFigure", s.w, s.h)) << "the striker at the shot";
+      EXPECT_TRUE(InView(Object("Bat").transform().position(), s.w, s.h)) << "the bat";
       EXPECT_GE(FigureHeight("StrikerFigure", s.w, s.h), s.h / 6.0f) << "the striker's size";
     }
   }
