@@ -7,6 +7,7 @@
 #include "engine/format.h"
 #include "engine/scene_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/screen_rect.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -216,6 +217,31 @@ TEST_F(PracticePanel, SideSwitchesMoveTheReleasePointOnlyWhileTheBallWaits) {
   EXPECT_FLOAT_EQ(ball->defaultPosition.x, -home.x);
   EXPECT_FLOAT_EQ(ball->defaultPosition.y, home.y);
   EXPECT_FLOAT_EQ(ball->defaultPosition.z, home.z);
+}
+
+// The side button is a picture of the side the ball comes from, its arrows
+// the path of the chosen ball type.
+TEST_F(PracticePanel, SideButtonShowsTheReleaseSideAndTheBallsPath) {
+  auto image = [&](const char* name) { return Obj(name).GetComponent<engine::Image>(); };
+  const struct {
+    const char* press;
+    bool left;
+    const char* path;
+  } steps[] = {{nullptr, false, "arrow_straight"},
+               {"PracticeSideButton", true, "arrow_straight"},
+               {"PracticeBallTypeButton", true, "arrow_leg_spin"},
+               {"PracticeSideButton", false, "arrow_leg_spin"},
+               {"PracticeBallTypeButton", false, "arrow_off_spin"}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.press ? s.press : "at the start");
+    if (s.press) Press(s.press);
+    rt.RunFrames(1);
+    EXPECT_EQ(ball->defaultPosition.x < 0, s.left);
+    EXPECT_EQ(image("PracticeSideArrowLeft")->color.a > image("PracticeSideArrowRight")->color.a,
+              s.left);
+    EXPECT_EQ(image("PracticeSideArrowLeft")->sprite.name, s.path);
+    EXPECT_EQ(image("PracticeSideArrowRight")->sprite.name, s.path);
+  }
 }
 
 TEST_F(PracticePanel, BowlReleasesAfterThreeSecondsEvenPastANextBall) {
