@@ -7,6 +7,7 @@
 #include "app/platform/pause_binding.h"
 #include "app_fixture.h"
 #include "engine/object.h"
+#include "engine/ui/button.h"
 #include "match/game_components.h"
 #include "match/game_scenes.h"
 #include "menu/main_menu.h"
@@ -333,6 +334,35 @@ TEST_F(MenuBackTest, TheTossAndTheLoadGoOnWhateverTheKey) {
   Object("LoadingScreen").SetActive(true);
   EXPECT_EQ(PressBack(rt), BackRoute::kNothing);
   EXPECT_EQ(rt.time().timeScale, 1);
+
+  // The toss under way: the key leaves it to land on its dialog.
+  ASSERT_TRUE(rt.scenes().LoadNow("MainMenu"));
+  rt.RunFrames(2);
+  Object("MainPanel").SetActive(false);
+  Object("TossMenu").SetActive(true);
+  Object("TossButton").GetComponent<engine::Button>()->Press();
+  PressBack(rt);
+  EXPECT_EQ(rt.time().timeScale, 1);
+  rt.RunSeconds(3);
+  EXPECT_TRUE(Shown("WinToss") || Shown("LoadingScreen")) << "the toss came down";
+}
+
+// The stadium intro is a cut-scene with the pause button over it: the key
+// pauses it and resumes it, and the first ball comes as before.
+TEST_F(MenuBackTest, TheIntroCutScenePausesAndGoesOn) {
+  MainMenu::modeValueToCheck = 1;
+  MainMenu::oversValueToCheck = 1;
+  MainMenu::battingValueToCheck = true;
+  ASSERT_TRUE(rt.scenes().LoadNow("Cricket"));
+  rt.RunSeconds(1);
+  ASSERT_FALSE(Shown("playbutton")) << "still in the intro";
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_EQ(rt.time().timeScale, 0);
+  EXPECT_TRUE(Shown("PausePanel"));
+  EXPECT_EQ(PressBack(rt), BackRoute::kButton);
+  EXPECT_EQ(rt.time().timeScale, 1);
+  rt.RunSeconds(6);
+  EXPECT_TRUE(Shown("playbutton")) << "the first ball waits";
 }
 
 }  // namespace
