@@ -10,6 +10,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/asset_names.h"
 #include "engine/object.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -111,10 +112,12 @@ class Builder {
         std::string err;
         if (name == "name") {
           err = FieldTraits<std::string>::Parse(cv, m.name, ctx_);
+          if (err.empty()) key += " '" + m.name + "'";
         } else if (name == "color") {
           err = FieldTraits<Color>::Parse(cv, m.color, ctx_);
         } else if (name == "texture") {
           err = FieldTraits<std::string>::Parse(cv, m.texture, ctx_);
+          if (err.empty()) err = ctx_.assetNames().CheckPicture(m.texture);
         } else if (name == "offset") {
           err = FieldTraits<Vec2>::Parse(cv, m.textureOffset, ctx_);
         } else if (name == "tiling") {

@@ -142,8 +142,9 @@ TEST_F(SceneFileTest, BadValuesAreRefusedWithTheField) {
   }
 }
 
-// A platform that lists its pictures and clips refuses a scene naming others,
-// saying where; without lists (headless) every name loads.
+// A platform that lists its pictures and clips refuses a scene naming others
+// (a sprite, a clip, a material's texture), saying where; without lists
+// (headless) every name loads.
 TEST(AssetNamesTest, UnknownPicturesAndClipsAreRefusedWithFileObjectAndName) {
   const struct {
     const char* component;
@@ -157,6 +158,9 @@ TEST(AssetNamesTest, UnknownPicturesAndClipsAreRefusedWithFileObjectAndName) {
       {"AudioSource", "clip = \"click\"", true, true},
       {"AudioSource", "clip = \"button_click\"", true, false},
       {"AudioSource", "clip = \"button_click\"", false, true},
+      {"material", "texture = \"circle\"", true, true},
+      {"material", "texture = \"crowdd\"", true, false},
+      {"material", "texture = \"crowdd\"", false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.field);
@@ -165,8 +169,10 @@ TEST(AssetNamesTest, UnknownPicturesAndClipsAreRefusedWithFileObjectAndName) {
       fresh.assetNames().pictures = std::vector<std::string>{"pause", "circle"};
       fresh.assetNames().clips = std::vector<std::string>{"click", "bounce"};
     }
-    std::string text = std::string("[[object]]\nname = \"LoftButton\"\n[object.") + c.component +
-                       "]\n" + c.field + "\n";
+    std::string text = std::string(c.component) == "material"
+                           ? std::string("[[material]]\nname = \"LoftButton\"\n") + c.field + "\n"
+                           : std::string("[[object]]\nname = \"LoftButton\"\n[object.") +
+                                 c.component + "]\n" + c.field + "\n";
     engine::LoadResult r =
         engine::BuildSceneFromText(fresh.scene(), text, "menu.toml", fresh.registry());
     EXPECT_EQ(bool(r), c.loads) << r.error;
