@@ -36,6 +36,14 @@ Vec3 FollowTarget(Vec3 ball, Vec3 offset, float xBoundaryValue) {
   return {ball.x + side * offset.x, ball.y + offset.y, ball.z + offset.z};
 }
 
+Vec3 KeepOnTheField(Vec3 p, engine::Vec2 centre, float radius) {
+  const engine::Vec2 out{p.x - centre.x, p.z - centre.y};
+  const float d = out.Length();
+  if (radius <= 0 || d <= radius) return p;
+  const float k = radius / d;
+  return {centre.x + out.x * k, p.y, centre.y + out.y * k};
+}
+
 void CameraControllerScript::Fields(engine::FieldSet<CameraControllerScript>& f) {
   f.Required("ball", &CameraControllerScript::ball);
   f("defaultPosition", &CameraControllerScript::defaultPosition);
@@ -44,6 +52,8 @@ void CameraControllerScript::Fields(engine::FieldSet<CameraControllerScript>& f)
   f("interpolationInterval", &CameraControllerScript::interpolationInterval);
   f("afterHitInterpolationInterval", &CameraControllerScript::afterHitInterpolationInterval);
   f("xBoundaryValue", &CameraControllerScript::xBoundaryValue);
+  f("followCentre", &CameraControllerScript::followCentre);
+  f("followRadius", &CameraControllerScript::followRadius);
 }
 
 void CameraControllerScript::Awake() {
@@ -61,7 +71,8 @@ void CameraControllerScript::Update() {
   const Vec3 b = ball->transform().position();
   if (isBallHit) {
     afterHitInterpolationValue += afterHitInterpolationInterval * dt;
-    offsettedPosition = FollowTarget(b, afterBallHitPosition, xBoundaryValue);
+    offsettedPosition = KeepOnTheField(FollowTarget(b, afterBallHitPosition, xBoundaryValue),
+                                       followCentre, followRadius);
     transform().SetPosition(
         Blend(startPosition, offsettedPosition, BlendFraction(afterHitInterpolationValue)));
     return;

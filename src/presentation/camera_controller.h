@@ -18,6 +18,11 @@ struct Collision;
 // changes, so the camera never cuts across as the ball crosses a line: it
 // moves with the ball.
 engine::Vec3 FollowTarget(engine::Vec3 ball, engine::Vec3 offset, float xBoundaryValue);
+// `p` held within `radius` of `centre` (x, z) across the ground, its height
+// kept: a ball run to the rope or carried into the crowd does not take the
+// camera into the stands. A radius of 0 or less holds nothing. It moves no
+// further than `p` does.
+engine::Vec3 KeepOnTheField(engine::Vec3 p, engine::Vec2 centre, float radius);
 
 class CameraControllerScript : public engine::Behaviour {
  public:
@@ -36,6 +41,10 @@ class CameraControllerScript : public engine::Behaviour {
   float interpolationInterval = 0;
   float afterHitInterpolationInterval = 0;
   float xBoundaryValue = 0;
+  // Where the follow may take the camera: within followRadius of
+  // followCentre (x, z), inside the stands; 0 for anywhere.
+  engine::Vec2 followCentre;
+  float followRadius = 0;
 
   // Follow mode on or off; switching it on starts the follow blend from
   // wherever the camera is now.

@@ -5,6 +5,8 @@
 // striker large enough to see in both views.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/window/mat4.h"
@@ -28,6 +30,7 @@ namespace {
 using engine::Vec3;
 
 constexpr float kFigureHeight = 1.9f;
+constexpr float kPitchMiddleZ = 10.06f, kStandsFront = 77;
 
 class CameraFraming : public SceneTest {
  protected:
@@ -81,6 +84,7 @@ TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
   const struct {
     int w, h;
   } screens[] = {{1280, 720}, {2400, 1080}, {2340, 1080}, {1024, 768}, {1280, 800}, {2560, 1080}};
+  int followed = 0;
   for (const auto& d : deliveries) {
     SCOPED_TRACE(std::string(d.mode == 0 ? "practice" : "match") +
                  (d.bat ? " batting" : " bowling") + ", meter " + std::to_string(d.meter));
@@ -126,7 +130,20 @@ TEST_F(CameraFraming, ReleaseAndShotAreInViewWithTheCameraSettled) {
       EXPECT_TRUE(InView(Object("Bat").transform().position(), s.w, s.h)) << "the bat";
       EXPECT_GE(FigureHeight("StrikerFigure", s.w, s.h), s.h / 6.0f) << "the striker's size";
     }
+
+    // A struck ball followed to the rope and past it: the camera stays
+    // inside the stands (their front is 77 m from the pitch's middle).
+    if (!CameraControllerScript::isBallHit) continue;
+    ++followed;
+    float farthest = 0;
+    for (int f = 0; f < 600 && CameraControllerScript::isBallHit; ++f) {
+      rt.RunFrames(1);
+      Vec3 at = CameraAt();
+      farthest = std::max(farthest, std::hypot(at.x, at.z - kPitchMiddleZ));
+    }
+    EXPECT_LT(farthest, kStandsFront - 2) << "the follow went into the stands";
   }
+  EXPECT_GT(followed, 0) << "no delivery was struck: nothing followed";
 }
 
 }  // namespace

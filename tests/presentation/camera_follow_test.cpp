@@ -181,5 +181,39 @@ TEST(FollowTargetPath, MovesNoFurtherThanTheBall) {
   }
 }
 
+// The follow's place held inside the stands: pulled in along the line from
+// the ground's middle, at its own height; and never moving further than the
+// place it is given, so the hold adds no jump of its own.
+TEST(KeepOnTheField, HoldsTheCameraInsideTheStands) {
+  const engine::Vec2 centre{0, 10};
+  const struct {
+    const char* what;
+    Vec3 p;
+    float radius;
+    Vec3 held;
+  } cases[] = {
+      {"inside", {30, 4, 40}, 72, {30, 4, 40}},
+      {"on the line", {0, 4, 82}, 72, {0, 4, 82}},
+      {"past it, square", {-80, 3, 10}, 72, {-72, 3, 10}},
+      {"past it, straight behind the bowler", {0, 9, -90}, 72, {0, 9, -62}},
+      {"no radius", {-80, 3, 10}, 0, {-80, 3, 10}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Vec3 held = KeepOnTheField(c.p, centre, c.radius);
+    EXPECT_NEAR(held.x, c.held.x, 1e-4f);
+    EXPECT_EQ(held.y, c.held.y);
+    EXPECT_NEAR(held.z, c.held.z, 1e-4f);
+  }
+  const Vec3 step{0.05f, 0.01f, -0.03f};
+  Vec3 p{-30, 2, 90}, last = KeepOnTheField(p, centre, 72);
+  for (int i = 0; i < 3000; ++i) {
+    p += step;
+    Vec3 now = KeepOnTheField(p, centre, 72);
+    ASSERT_LE((now - last).Length(), step.Length() + 1e-4f) << "at x " << p.x;
+    last = now;
+  }
+}
+
 }  // namespace
 }  // namespace presentation_test
