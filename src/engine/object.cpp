@@ -135,10 +135,6 @@ Scene& Behaviour::scene() const {
   return object_->scene();
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled && !destroyed_ && object_->activeInHierarchy();
-}
-
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
   return scene().runtime().scheduler().Start(this, std::move(routine));
 }

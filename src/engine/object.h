@@ -208,6 +208,11 @@ T* GameObject::GetComponentInParent() const {
   return nullptr;
 }
 
+// Inline: the scene asks it of every hooked component in every frame step.
+inline bool Behaviour::isActiveAndEnabled() const {
+  return enabled && !destroyed_ && object_->activeInHierarchy();
+}
+
 template <class T>
 T* Behaviour::GetComponent() const {
   return object_->GetComponent<T>();
