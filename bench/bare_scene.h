@@ -14,20 +14,34 @@
 
 namespace bare {
 
+// The engine's world holds a collider's body from the moment it is first shown until it is
+// destroyed, hidden or not (a bat put away still collides); the mirror holds the same bodies.
+inline std::vector<engine::physics::BodyId> BodiesOf(const engine::Scene& scene) {
+  std::vector<engine::physics::BodyId> ids;
+  for (const auto& o : scene.objects()) {
+    auto* c = o->GetComponent<engine::Collider>();
+    if (c && c->body()) ids.push_back(c->body());
+  }
+  return ids;
+}
+
 class SceneMirror {
  public:
   // `load` names the scene load it mirrors: the objects of another load are gone.
-  SceneMirror(engine::Scene& scene, long load) : load_(load) {
+  SceneMirror(engine::Scene& scene, long load) : load_(load), bodies_(BodiesOf(scene)) {
     for (const auto& o : scene.objects()) {
       auto* c = o->GetComponent<engine::Collider>();
-      if (!c || !o->activeInHierarchy()) continue;
+      if (!c || !c->body()) continue;
       btRigidBody* b = world_.Add(c->Describe());
       auto* rb = o->GetComponent<engine::RigidBody>();
       if (rb && !c->isTrigger) movers_.push_back({rb, b});
     }
   }
 
-  bool Mirrors(long load) const { return load_ == load; }
+  // The same load, and the engine's world has gained or lost no body since the mirror was made.
+  bool Mirrors(const engine::Scene& scene, long load) const {
+    return load_ == load && BodiesOf(scene) == bodies_;
+  }
 
   void Mirror() {
     for (auto [rb, b] : movers_) {
@@ -49,6 +63,7 @@ class SceneMirror {
 
  private:
   long load_;
+  std::vector<engine::physics::BodyId> bodies_;
   BulletWorld world_;
   std::vector<std::pair<engine::RigidBody*, btRigidBody*>> movers_;
 };

@@ -149,7 +149,7 @@ BENCHMARK(BM_LiveFrame)->Name("CricketFrame/LiveDelivery")->UseManualTime();
 // The next live frame's starting state, mirrored (untimed); the mirror is rebuilt whenever the
 // match has loaded its scene again.
 bare::SceneMirror& MirrorNextFrame(LiveMatch& match, std::unique_ptr<bare::SceneMirror>& bare) {
-  if (!bare || !bare->Mirrors(match.loads()))
+  if (!bare || !bare->Mirrors(match.rt().scene(), match.loads()))
     bare = std::make_unique<bare::SceneMirror>(match.rt().scene(), match.loads());
   bare->Mirror();
   return *bare;

@@ -97,7 +97,7 @@ struct Tally {
 // The bare world for the running scene, rebuilt when the scene is loaded again.
 bare::SceneMirror& MirrorOf(engine::Runtime& rt, std::unique_ptr<bare::SceneMirror>& mirror) {
   long load = rt.scenes().loadCount();
-  if (!mirror || !mirror->Mirrors(load))
+  if (!mirror || !mirror->Mirrors(rt.scene(), load))
     mirror = std::make_unique<bare::SceneMirror>(rt.scene(), load);
   mirror->Mirror();
   return *mirror;

@@ -163,19 +163,19 @@ void Animator::Awake() {
 void Animator::Update() {
   float dt = engine::time().deltaTime * speed;
   for (Layer& l : layers_) l.time += dt;
-
-  // Timed states hand over to their next state, possibly several in one long frame.
-  if (!layers_.empty() && !states.empty()) {
-    for (int hops = 0; hops < static_cast<int>(states.size()); ++hops) {
-      const AnimatorStateInfo* info = StateInfo(layers_[0]);
-      if (!info || info->length <= 0 || info->next.empty() || layers_[0].time < info->length) break;
-      float left = layers_[0].time - info->length;
-      Enter(info->next, 0, left, 0);
-    }
-  }
-
+  if (!layers_.empty() && !states.empty()) FollowTimedStates();
   if (!triggersSet_.empty()) PlayFirstTriggerSet();
   if (!boolsTurnedOn_.empty()) PlayBoolsTurnedOn();
+}
+
+void Animator::FollowTimedStates() {
+  // Possibly several in one long frame.
+  for (int hops = 0; hops < static_cast<int>(states.size()); ++hops) {
+    const AnimatorStateInfo* info = StateInfo(layers_[0]);
+    if (!info || info->length <= 0 || info->next.empty() || layers_[0].time < info->length) break;
+    float left = layers_[0].time - info->length;
+    Enter(info->next, 0, left, 0);
+  }
 }
 
 void Animator::PlayFirstTriggerSet() {

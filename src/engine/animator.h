@@ -128,7 +128,10 @@ class Animator : public Behaviour {
   const AnimatorStateInfo* StateInfo(Layer& l);
   void Enter(std::string_view state, int layer, float time, float blend);
   void Record(AnimatorChange::Kind kind, std::string_view name, float value, int layer = 0);
-  // The frame's transitions: the first set trigger that has one, and every bool turned on.
+  // The frame's transitions: timed states handing over to their next state (layer 0), the
+  // first set trigger that has one, and every bool turned on. Out of Update, which runs for
+  // every animator every frame and mostly finds none of them to do.
+  void FollowTimedStates();
   void PlayFirstTriggerSet();
   void PlayBoolsTurnedOn();
 

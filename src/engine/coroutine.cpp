@@ -59,6 +59,7 @@ void Scheduler::Resume(size_t index) {
   assert(it != entries_.end());
   if (h.done() || it->dead) {
     it->dead = true;
+    anyDead_ = true;
     if (it->handle) {
       it->handle.destroy();
       it->handle = {};
@@ -71,6 +72,7 @@ void Scheduler::Stop(CoroutineHandle h) {
   for (Entry& e : entries_) {
     if (e.id != h.id || e.dead) continue;
     e.dead = true;
+    anyDead_ = true;
     // A routine that stops itself finishes its current step; it is destroyed
     // when it next suspends.
     if (std::find(stack_.begin(), stack_.end(), e.id) == stack_.end()) {
@@ -137,7 +139,8 @@ void Scheduler::Tick() {
 }
 
 void Scheduler::Compact() {
-  if (depth_ != 0) return;
+  if (depth_ != 0 || !anyDead_) return;
+  anyDead_ = false;
   for (Entry& e : entries_) {
     if (e.dead && e.handle) {
       e.handle.destroy();

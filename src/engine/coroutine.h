@@ -123,6 +123,9 @@ class Scheduler {
   void Compact();
 
   std::vector<Entry> entries_;
+  // Set whenever an entry is marked dead, cleared when Compact removes them: most ticks end
+  // none, and then there is nothing to walk.
+  bool anyDead_ = false;
   uint64_t nextId_ = 1;
   std::vector<uint64_t> stack_;  // ids of the routines being resumed, innermost last
   int depth_ = 0;

@@ -1,7 +1,9 @@
 #include "engine/object.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <utility>
 
 #include "engine/runtime.h"
@@ -19,6 +21,31 @@ static Vec3 Unscale(Vec3 a, Vec3 s) {
 }
 static Quat Inverse(Quat q) {
   return {-q.x, -q.y, -q.z, q.w};
+}
+
+// Bit for bit, so that a signed zero or a NaN written over itself counts as a change.
+static bool Same(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+static bool Same(Vec3 a, Vec3 b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z);
+}
+static bool Same(Quat a, Quat b) {
+  return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z) && Same(a.w, b.w);
+}
+
+// The setters store the new local value and touch the transform only when it differs from the
+// one held: game code sets the same pose frame after frame (a batsman held at his guard), and a
+// touch makes every child's world pose and every body below it be worked out again.
+void Transform::Assign(const Vec3* position, const Quat* rotation, const Vec3* scale) {
+  const bool changed = (position && !Same(*position, localPosition_)) ||
+                       (rotation && !Same(*rotation, localRotation_)) ||
+                       (scale && !Same(*scale, localScale_));
+  if (!changed) return;
+  if (position) localPosition_ = *position;
+  if (rotation) localRotation_ = *rotation;
+  if (scale) localScale_ = *scale;
+  Touch();
 }
 
 const Transform::WorldPose& Transform::world() const {
@@ -40,8 +67,8 @@ Vec3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vec3 p) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  Touch();
+  Vec3 local = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Assign(&local, nullptr, nullptr);
 }
 
 Quat Transform::rotation() const {
@@ -49,29 +76,27 @@ Quat Transform::rotation() const {
 }
 
 void Transform::SetRotation(Quat q) {
-  localRotation_ = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
-  Touch();
+  Quat local = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
+  Assign(nullptr, &local, nullptr);
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
-  localRotation_ = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
-  Touch();
+  Vec3 localP = parent_ ? parent_->InverseTransformPoint(p) : p;
+  Quat localR = parent_ ? (Inverse(parent_->rotation()) * q).Normalized() : q.Normalized();
+  Assign(&localP, &localR, nullptr);
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
-  localPosition_ = p;
-  Touch();
+  Assign(&p, nullptr, nullptr);
 }
 
 void Transform::SetLocalRotation(Quat q) {
-  localRotation_ = q.Normalized();
-  Touch();
+  Quat local = q.Normalized();
+  Assign(nullptr, &local, nullptr);
 }
 
 void Transform::SetLocalScale(Vec3 s) {
-  localScale_ = s;
-  Touch();
+  Assign(nullptr, nullptr, &s);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -133,10 +158,6 @@ Transform& Behaviour::transform() const {
 }
 Scene& Behaviour::scene() const {
   return object_->scene();
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled && !destroyed_ && object_->activeInHierarchy();
 }
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {

@@ -66,6 +66,8 @@ class Transform {
   friend class GameObject;
   friend class Scene;
   void Touch();
+  // Stores the given local values; touches only when one of them changed.
+  void Assign(const Vec3* position, const Quat* rotation, const Vec3* scale);
 
   // The pose in the world, worked out from the parents when first asked for
   // after a change; a change of any parent grows this version too (Touch).
@@ -206,6 +208,11 @@ T* GameObject::GetComponentInParent() const {
     if (T* c = t->gameObject().GetComponent<T>()) return c;
   }
   return nullptr;
+}
+
+// Inline: the scene asks it of every hooked component in every frame step.
+inline bool Behaviour::isActiveAndEnabled() const {
+  return enabled && !destroyed_ && object_->activeInHierarchy();
 }
 
 template <class T>

@@ -27,6 +27,7 @@ Scene::~Scene() {
   }
   for (Behaviour* b : components_) b->type().destroy(b);
   components_.clear();
+  byType_.clear();
   fixedUpdaters_.clear();
   updaters_.clear();
   guiDrawers_.clear();
@@ -134,6 +135,7 @@ void Scene::EndBuild() {
 void Scene::OnAttached(Behaviour& b) {
   components_.push_back(&b);
   const ComponentType& t = b.type();
+  byType_[&t].push_back(&b);
   if (t.fixedUpdate) fixedUpdaters_.push_back(&b);
   if (t.update) updaters_.push_back(&b);
   if (t.onGUI) guiDrawers_.push_back(&b);
@@ -182,6 +184,12 @@ void Scene::RunStarts() {
                       pendingStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
 }
 
+const std::vector<Behaviour*>& Scene::ComponentsOfType(const ComponentType& type) const {
+  static const std::vector<Behaviour*> kNone;
+  auto it = byType_.find(&type);
+  return it == byType_.end() ? kNone : it->second;
+}
+
 template <class Fn>
 static void ForEachLive(const std::vector<Behaviour*>& list, Fn&& fn) {
   // Index loop: hooks may attach components, which appends to the list.
@@ -223,6 +231,7 @@ void Scene::DestroyNow(GameObject& root) {
     }
     for (Behaviour* b : o->components_) {
       std::erase(components_, b);
+      std::erase(byType_[&b->type()], b);
       std::erase(fixedUpdaters_, b);
       std::erase(updaters_, b);
       std::erase(guiDrawers_, b);

@@ -82,6 +82,9 @@ class Scene {
   };
   std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
   std::vector<Behaviour*> components_;  // creation order
+  // The components of each class, in creation order: a search by class walks only its own.
+  std::unordered_map<const ComponentType*, std::vector<Behaviour*>> byType_;
+  const std::vector<Behaviour*>& ComponentsOfType(const ComponentType& type) const;
   // The components whose class has the hook, in creation order: a frame walks
   // only these instead of every component of the scene.
   std::vector<Behaviour*> fixedUpdaters_, updaters_, guiDrawers_;
@@ -91,9 +94,8 @@ class Scene {
 
 template <class T>
 T* Scene::FindObjectOfType() const {
-  const ComponentType& type = ComponentTypeOf<T>();
-  for (Behaviour* b : components_) {
-    if (&b->type() == &type && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
+  for (Behaviour* b : ComponentsOfType(ComponentTypeOf<T>())) {
+    if (b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
       return static_cast<T*>(b);
   }
   return nullptr;
@@ -102,9 +104,8 @@ T* Scene::FindObjectOfType() const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType() const {
   std::vector<T*> out;
-  const ComponentType& type = ComponentTypeOf<T>();
-  for (Behaviour* b : components_) {
-    if (&b->type() == &type && b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
+  for (Behaviour* b : ComponentsOfType(ComponentTypeOf<T>())) {
+    if (b->gameObject().activeInHierarchy() && !b->gameObject().destroyed())
       out.push_back(static_cast<T*>(b));
   }
   return out;

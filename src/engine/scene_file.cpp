@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -298,10 +299,16 @@ std::string ReadSceneFile(const std::string& path, std::string& text) {
     error = "the file is " + std::to_string(st.st_size) + " bytes, more than the " +
             std::to_string(kMaxSceneFileBytes) + " a scene file may have";
   } else {
-    // One byte more than the limit shows a file that grew after fstat.
-    text.resize(kMaxSceneFileBytes + 1);
+    // Room for the size fstat gave and a byte more, which shows a file that grew since; it grows
+    // up to one byte past the limit. Not the limit's room up front: zeroing 4 MB cost each load
+    // far more than reading the file.
+    text.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
-    while (got < text.size()) {
+    for (;;) {
+      if (got == text.size()) {
+        if (got > kMaxSceneFileBytes) break;
+        text.resize(std::min(2 * text.size(), kMaxSceneFileBytes + 1));
+      }
       const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {

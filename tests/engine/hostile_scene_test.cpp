@@ -3,7 +3,9 @@
 // Each is refused with one clear error naming the file (or stopped with one
 // log line), and nothing crashes or hangs.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <algorithm>
 
 #include <cstdio>
 #include <filesystem>
@@ -256,6 +258,30 @@ class HostileSceneFile : public ::testing::Test {
     return p;
   }
 };
+
+// A file of exactly the size a scene may have is read to its last byte.
+TEST_F(HostileSceneFile, AFileOfTheLimitIsReadWhole) {
+  const std::string last = "[[object]]\nname = 'Last'\n";
+  const std::string path = Temp("limit.toml");
+  {
+    std::ofstream out(path, std::ios::binary);
+    const size_t padding = engine::kMaxSceneFileBytes - last.size();
+    std::string line(99, '#');
+    line += '\n';
+    for (size_t left = padding; left > 0;) {
+      const size_t n = std::min(left, line.size());
+      out << (n == line.size() ? line : std::string(n - 1, '#') + '\n');
+      left -= n;
+    }
+    out << last;
+  }
+  ASSERT_EQ(std::filesystem::file_size(path), engine::kMaxSceneFileBytes);
+  engine::Runtime rt;
+  engine::LoadResult r = engine::BuildSceneFromFile(rt.scene(), path, rt.registry());
+  ASSERT_TRUE(r) << r.error;
+  EXPECT_NE(rt.scene().Find("Last"), nullptr);
+  std::filesystem::remove(path);
+}
 
 TEST_F(HostileSceneFile, OnlyAPlainFileOfAFewMegabytesIsRead) {
   const std::string fifo = Temp("fifo.toml");

@@ -1,6 +1,10 @@
 // Finding objects and components, hierarchy and copies.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/scene.h"
@@ -75,6 +79,45 @@ TEST_F(SceneQuery, ComponentLookupsWalkTheHierarchy) {
   EXPECT_EQ(s.FindObjectOfType<Other>(), nullptr);
 }
 
+// Searches by class give the shown, undestroyed components of that class in creation order,
+// whichever objects they sit on and whatever else is attached between them.
+TEST_F(SceneQuery, ClassSearchesFollowAddsCopiesAndDestroys) {
+  auto values = [&] {
+    std::vector<int> values;
+    for (const Marker* m : s.FindObjectsOfType<Marker>()) values.push_back(m->value);
+    return values;
+  };
+  auto& a = s.CreateObject("a");
+  a.AddComponent<Other>();
+  a.AddComponent<Marker>().value = 1;
+  auto& b = s.CreateObject("b");
+  b.AddComponent<Marker>().value = 2;
+  auto& c = s.CreateObject("c", &b.transform());
+  c.AddComponent<Other>();
+  c.AddComponent<Marker>().value = 3;
+  a.AddComponent<Marker>().value = 4;
+  EXPECT_EQ(values(), (std::vector<int>{1, 2, 3, 4}));
+  auto& copy = s.Instantiate(b, {}, engine::Quat::Identity());
+  copy.GetComponent<Marker>()->value = 5;
+  copy.transform().GetChild(0)->gameObject().GetComponent<Marker>()->value = 6;
+  EXPECT_EQ(values(), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  b.SetActive(false);
+  EXPECT_EQ(values(), (std::vector<int>{1, 4, 5, 6})) << "hidden with its parent";
+  b.SetActive(true);
+  s.Destroy(copy);
+  EXPECT_EQ(values(), (std::vector<int>{1, 2, 3, 4}))
+      << "destroyed: not found, even before the frame ends";
+  rt.Step(0.01f);
+  s.Destroy(a);
+  rt.Step(0.01f);
+  EXPECT_EQ(values(), (std::vector<int>{2, 3}));
+  EXPECT_EQ(s.FindObjectOfType<Marker>()->value, 2);
+  EXPECT_NE(s.FindObjectOfType<Other>(), nullptr);
+  s.Destroy(c);
+  rt.Step(0.01f);
+  EXPECT_EQ(s.FindObjectOfType<Other>(), nullptr) << "the last of its class gone";
+}
+
 TEST_F(SceneQuery, ChildrenFollowTheirParent) {
   auto& parent = s.CreateObject("p");
   auto& child = s.CreateObject("c", &parent.transform());
@@ -137,6 +180,58 @@ TEST_F(SceneQuery, WorldPosesFollowEveryChangeUpTheChain) {
   engine::Vec3 c = copy.transform().GetChild(0)->position();
   EXPECT_NEAR(c.x, 4, 1e-5) << "a copy's child sits on the copy";
   EXPECT_NEAR(c.z, 0, 1e-5);
+}
+
+// Setting the pose a transform already holds changes nothing and touches nothing: neither its
+// version nor its children's move. Any other value does, a signed zero included.
+TEST_F(SceneQuery, WritingTheHeldPoseTouchesNothing) {
+  auto& root = s.CreateObject("root");
+  auto& child = s.CreateObject("child", &root.transform());
+  engine::Transform& t = root.transform();
+  t.SetPositionAndRotation({1, 0, 3}, engine::Quat::Euler(0, 30, 0));
+  child.transform().SetLocalPosition({0, 0, 1});
+  const engine::Vec3 held = t.position();
+  const engine::Quat turn = t.rotation();
+  struct Write {
+    const char* what;
+    std::function<void()> write;
+    bool touches;
+  };
+  const Write writes[] = {
+      {"the same position", [&] { t.SetPosition(held); }, false},
+      {"the same rotation", [&] { t.SetRotation(turn); }, false},
+      {"the same pose", [&] { t.SetPositionAndRotation(held, turn); }, false},
+      {"the same local position", [&] { t.SetLocalPosition(t.localPosition()); }, false},
+      {"the same local rotation", [&] { t.SetLocalRotation(t.localRotation()); }, false},
+      {"the same scale",
+       [&] {
+         t.SetLocalScale({1, 1, 1});
+       },
+       false},
+      {"a zero of the other sign",
+       [&] {
+         t.SetPosition({held.x, -0.0f, held.z});
+       },
+       true},
+      {"another position",
+       [&] {
+         t.SetPosition(held + engine::Vec3{0, 1, 0});
+       },
+       true},
+      {"another scale",
+       [&] {
+         t.SetLocalScale({2, 2, 2});
+       },
+       true},
+  };
+  for (const Write& w : writes) {
+    const uint64_t rootBefore = t.version();
+    const uint64_t childBefore = child.transform().version();
+    w.write();
+    EXPECT_EQ(t.version() != rootBefore, w.touches) << w.what;
+    EXPECT_EQ(child.transform().version() != childBefore, w.touches) << w.what;
+  }
+  EXPECT_NEAR(child.transform().position().y, 1, 1e-5) << "the child followed the real moves";
 }
 
 TEST(Transform, EulerHelpersAndLookAt) {
