@@ -5,6 +5,7 @@
 #include <toml++/toml.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -295,10 +296,16 @@ std::string ReadSceneFile(const std::string& path, std::string& text) {
     error = "the file is " + std::to_string(st.st_size) + " bytes, more than the " +
             std::to_string(kMaxSceneFileBytes) + " a scene file may have";
   } else {
-    // One byte more than the limit shows a file that grew after fstat.
-    text.resize(kMaxSceneFileBytes + 1);
+    // Sized by fstat, one byte more to see the end, and grown (up to one byte more than the
+    // limit, which shows a file that grew after fstat) only if the file did: a buffer of the
+    // limit's size would be zeroed on every load.
+    text.resize(static_cast<size_t>(st.st_size) + 1);
     size_t got = 0;
-    while (got < text.size()) {
+    for (;;) {
+      if (got == text.size()) {
+        if (got > kMaxSceneFileBytes) break;
+        text.resize(std::min(2 * got, kMaxSceneFileBytes + 1));
+      }
       const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
