@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <new>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,6 +102,8 @@ TEST(MatchWorkers, AWorkerThatFailsStopsTheRunAfterTheMatchesBeforeItsOwn) {
   const Case cases[] = {
       {"killed", [] { raise(SIGKILL); }, "killed by signal 9"},
       {"exits", [] { _exit(3); }, "exit status 3"},
+      // What a match throws must end the worker, not go on in the parent's code.
+      {"throws", [] { throw std::runtime_error("no memory"); }, "exit status 1"},
       // Its pipe gone, the worker cannot send the match and exits.
       {"cannot send",
        [] {

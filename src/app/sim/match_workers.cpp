@@ -193,19 +193,24 @@ struct Shared {
   // A worker waiting for room would otherwise outlive a parent that was killed.
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(1);
-  for (;;) {
-    while (sem_wait(&handout.room) != 0) {
-      if (errno != EINTR) _exit(1);
+  // Whatever a match throws ends this copy here: it must never go back into the parent's code.
+  try {
+    for (;;) {
+      while (sem_wait(&handout.room) != 0) {
+        if (errno != EINTR) _exit(1);
+      }
+      // The match is marked as this worker's before it is claimed, so that a worker that dies
+      // at any point leaves in `taken` every match it may have been holding.
+      int i = handout.next.load();
+      do {
+        taken.store(i);
+      } while (i < count && !handout.next.compare_exchange_weak(i, i + 1));
+      if (i >= count) _exit(0);
+      if (!WriteAll(fd, Encode(i, play(i)))) _exit(1);
     }
-    // The match is marked as this worker's before it is claimed, so that a worker that dies
-    // at any point leaves in `taken` every match it may have been holding.
-    int i = handout.next.load();
-    do {
-      taken.store(i);
-    } while (i < count && !handout.next.compare_exchange_weak(i, i + 1));
-    if (i >= count) _exit(0);
-    if (!WriteAll(fd, Encode(i, play(i)))) _exit(1);
+  } catch (...) {
   }
+  _exit(1);
 }
 
 std::string HowItEnded(int status) {
