@@ -265,6 +265,13 @@ bool TakeMessages(std::string& in, std::vector<Decoded>& out) {
   return ok;
 }
 
+// An interrupt that came while it was blocked (between waits, while matches that are here
+// are handed on): nothing more is handed on, as if it had been seen.
+bool InterruptWaiting() {
+  sigset_t pending;
+  return sigpending(&pending) == 0 && sigismember(&pending, SIGINT) == 1;
+}
+
 }  // namespace
 
 WorkersEnd PlayInWorkers(int count, int jobs, const std::function<PlayedMatch(int)>& play,
@@ -330,7 +337,7 @@ WorkersEnd PlayInWorkers(int count, int jobs, const std::function<PlayedMatch(in
   std::vector<char> chunk(1 << 16);
   while (end.played < count) {
     std::optional<PlayedMatch>& next = waiting[static_cast<size_t>(end.played % window)];
-    if (stop) {
+    if (stop || InterruptWaiting()) {
       end.interrupted = true;
       break;
     }

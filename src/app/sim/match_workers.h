@@ -40,7 +40,8 @@ int WorkersWindow(int jobs);
 
 // Plays matches 0 to count - 1 with `play` in `jobs` forked workers and hands each to `take`
 // in index order. `stop` is looked at while waiting and before each match is handed on: once
-// it is set, nothing more is.
+// it is set, nothing more is. SIGINT is held back but while waiting (so that it cannot fall
+// between the look and the wait), and one held back ends the handing on as `stop` does.
 WorkersEnd PlayInWorkers(int count, int jobs, const std::function<PlayedMatch(int)>& play,
                          const std::function<void(const PlayedMatch&)>& take,
                          const volatile std::sig_atomic_t& stop);
