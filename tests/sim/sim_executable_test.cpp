@@ -1,6 +1,6 @@
 // The onewicket-sim program itself: its exit status and messages, the same
 // bytes from two runs with the same flags whatever the number of jobs, and an
-// interrupted run that still reports what it played.
+// interrupted run, or one whose worker died, that still reports what it played.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "command_run.h"
@@ -175,22 +177,53 @@ size_t Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-TEST(SimExecutable, AnInterruptEndsTheRunWithTheMatchesPlayedSoFar) {
-  for (const char* jobs : {"1", "3"}) {
-    // A file of this run's own, made empty before the program starts: the wait below must not
-    // find an earlier run's mode name and interrupt the program before it has its handler (a
-    // shell's background job starts with interrupts ignored).
+// Starts `--json --mode 5 --matches 100000 --jobs JOBS`, waits until its first match is out,
+// runs `then` ($pid is the simulator's process) and waits for the end: its exit status on the
+// first line, then what it printed; what it said on stderr in `errors`.
+SimRun AfterTheFirstMatch(const std::string& jobs, const std::string& then, std::string& errors) {
+  // Files of this run's own, made empty before the program starts: the wait below must not
+  // find an earlier run's mode name and act before the program has its handler (a shell's
+  // background job starts with interrupts ignored).
+  std::string files[2];
+  for (std::string& file : files) {
     char pattern[] = "/tmp/owc-interrupted-XXXXXX";
     const int fd = mkstemp(pattern);
-    ASSERT_GE(fd, 0);
-    close(fd);
-    const std::string out = pattern;
+    if (fd >= 0) close(fd);
+    file = pattern;
+  }
+  const std::string& out = files[0];
+  SimRun r = test_support::RunCommand(
+      std::string(OWC_SIM_EXE) + " --json --mode 5 --matches 100000 --jobs " + jobs + " > " + out +
+      " 2> " + files[1] + " & pid=$!; until grep -q modeName " + out +
+      " || ! kill -0 $pid; do sleep 0.05; done; " + then + "; wait $pid; echo $?; cat " + out);
+  std::ifstream said(files[1]);
+  errors.assign(std::istreambuf_iterator<char>(said), {});
+  for (const std::string& file : files) std::remove(file.c_str());
+  return r;
+}
+
+// The matches and the summary of a run cut short are exactly those of the same run of as many
+// matches played to its end: a prefix in seed order, whatever the number of jobs.
+void ExpectTheFirstMatchesOfTheWholeRun(const std::string& output, size_t played,
+                                        const std::string& jobs) {
+  const nlohmann::json cut = nlohmann::json::parse(output, nullptr, false);
+  ASSERT_FALSE(cut.is_discarded()) << jobs << "\n" << output;
+  ASSERT_EQ(cut["matches"].size(), played) << jobs;
+  SimRun whole = Sim("--json --mode 5 --jobs 1 --matches " + std::to_string(played));
+  const nlohmann::json full = nlohmann::json::parse(whole.output, nullptr, false);
+  ASSERT_FALSE(full.is_discarded()) << whole.output;
+  EXPECT_TRUE(cut["matches"] == full["matches"]) << jobs;
+  EXPECT_EQ(cut.contains("summary"), played > 1) << jobs;
+  if (played > 1) {
+    EXPECT_EQ(cut["summary"], full["summary"]) << jobs;
+  }
+}
+
+TEST(SimExecutable, AnInterruptEndsTheRunWithTheMatchesPlayedSoFar) {
+  for (const char* jobs : {"1", "3"}) {
     // Interrupted once the first match is out (its mode name), far from the last.
-    SimRun r = test_support::RunCommand(
-        std::string(OWC_SIM_EXE) + " --json --mode 5 --matches 100000 --jobs " + jobs + " > " +
-        out + " & pid=$!; until grep -q modeName " + out +
-        " || ! kill -0 $pid; do sleep 0.05; done; kill -INT $pid; wait $pid; echo $?; cat " + out);
-    std::remove(out.c_str());
+    std::string errors;
+    SimRun r = AfterTheFirstMatch(jobs, "kill -INT $pid", errors);
     size_t played = Count(r.output, "\n    {\n      \"seed\": ");
     EXPECT_EQ(r.output.substr(0, 4), "130\n") << jobs;
     EXPECT_GT(played, 0u) << jobs;
@@ -201,7 +234,30 @@ TEST(SimExecutable, AnInterruptEndsTheRunWithTheMatchesPlayedSoFar) {
           << jobs;
     }
     EXPECT_EQ(r.output.substr(r.output.size() - 2), "}\n") << jobs;
+    EXPECT_EQ(errors, "") << jobs;
+    ExpectTheFirstMatchesOfTheWholeRun(r.output.substr(4), played, jobs);
   }
+}
+
+// A worker killed in the middle of the run: the matches before the one it was playing are
+// reported, in order, with their summary; the run fails with status 1 and names that match.
+TEST(SimExecutable, AWorkerThatDiesEndsTheRunWithTheMatchesBeforeItsOwn) {
+  std::string errors;
+  SimRun r = AfterTheFirstMatch(
+      "3",
+      "for f in /proc/[0-9]*/stat; do read -r child name state parent rest < $f; "
+      "[ \"$parent\" = $pid ] && kill -KILL $child && break; done 2>/dev/null",
+      errors);
+  EXPECT_EQ(r.output.substr(0, 2), "1\n") << errors;
+  size_t played = Count(r.output, "\n    {\n      \"seed\": ");
+  EXPECT_GT(played, 0u);
+  const std::string named = "onewicket-sim: the worker playing match " +
+                            std::to_string(played + 1) + " (seed " + std::to_string(played + 1) +
+                            ") stopped: ";
+  EXPECT_EQ(errors.substr(0, named.size()), named) << errors;
+  EXPECT_NE(errors.find("killed by signal 9"), std::string::npos) << errors;
+  EXPECT_EQ(r.output.find("\"interrupted\""), std::string::npos);
+  ExpectTheFirstMatchesOfTheWholeRun(r.output.substr(2), played, "3");
 }
 
 }  // namespace

@@ -1,29 +1,17 @@
 // Plays a run's matches, in this process or spread over worker processes, and
 // hands each on in seed order as soon as it and every one before it are done.
-// Workers are processes rather than threads: the game keeps class-wide state
-// (the managers' `instance` and their static fields), one match at a time per
-// process. Matches do not depend on one another, so any number of workers
-// gives the same bytes.
+// Matches do not depend on one another, so any number of workers gives the same
+// bytes.
 #pragma once
 
 #include <csignal>
 #include <functional>
-#include <optional>
 #include <string>
 
-#include "app/sim/match_record.h"
-#include "app/sim/match_summary.h"
+#include "app/sim/match_workers.h"
 #include "app/sim/sim_options.h"
 
 namespace sim {
-
-// One played match as the run's report needs it: its piece of the report and its figures,
-// and its whole record when it was played in this process (a worker sends only the rest).
-struct PlayedMatch {
-  std::string report;
-  MatchSummary figures;
-  std::optional<MatchRecord> record;
-};
 
 // Plays match `index` of the run: seed options.seed + index.
 PlayedMatch PlayRunMatch(const SimOptions& options, int index);

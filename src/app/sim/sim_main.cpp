@@ -82,9 +82,11 @@ int main(int argc, char** argv) {
   const bool needRecords = keeper || svg.is_open();
   const int jobs = needRecords ? 1 : (o.jobs > 0 ? o.jobs : sim::AvailableCores());
 
-  // No SA_RESTART: a wait for the next match returns at once to see the interrupt.
+  // SA_RESTART: a write of the report that an interrupt cuts goes on. The wait for the workers
+  // (ppoll) is never restarted, so it still sees the interrupt at once.
   struct sigaction action = {};
   action.sa_handler = OnInterrupt;
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
 
