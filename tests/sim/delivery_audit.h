@@ -34,7 +34,8 @@ struct AuditCounts {
   int resetBeforeLeavingHand = 0;
   int earlyLaunches = 0;  // a ball thrown before its release's 3 s, or twice
   int signals = 0;
-  int straySignals = 0;  // an umpire's flag raised on a ball that did not earn it
+  int straySignals = 0;             // an umpire's flag raised on a ball that did not earn it
+  int signalsBeforeTheirReset = 0;  // ... raised in the frame of its ball's reset, just before it
   int cutScenes = 0;
   int strayCutScenes = 0;
   int breaksByOvers = 0;            // complete match, first innings closed by its overs
@@ -60,6 +61,7 @@ struct AuditCounts {
     earlyLaunches += o.earlyLaunches;
     signals += o.signals;
     straySignals += o.straySignals;
+    signalsBeforeTheirReset += o.signalsBeforeTheirReset;
     cutScenes += o.cutScenes;
     strayCutScenes += o.strayCutScenes;
     breaksByOvers += o.breaksByOvers;
@@ -119,6 +121,30 @@ class DeliveryAudit {
     for (const engine::AnimatorChange& c : a->history()) {
       if (c.time > since && c.kind == kind && c.value > 0) each(c);
     }
+  }
+
+  struct FlagRaised {
+    std::string flag;
+    bool beforeReset;  // the frame's first reset cleared the flags after it was raised
+  };
+
+  // The umpire's flags raised since `since`, in order. The ball-to-ball reset clears all
+  // five and is the only thing that clears "wide", which marks where it came in the frame.
+  static std::vector<FlagRaised> RaisedFlags(const engine::Animator* umpire, double since) {
+    std::vector<FlagRaised> raised;
+    if (!umpire) return raised;
+    bool cleared = false;
+    for (const engine::AnimatorChange& c : umpire->history()) {
+      if (c.time <= since || c.kind != engine::AnimatorChange::Kind::Bool) continue;
+      if (c.value > 0) {
+        if (std::find(kFlags.begin(), kFlags.end(), c.name) != kFlags.end())
+          raised.push_back({c.name, false});
+      } else if (c.name == "wide" && !cleared) {
+        cleared = true;
+        for (FlagRaised& r : raised) r.beforeReset = true;
+      }
+    }
+    return raised;
   }
 
   void StartInnings() {
@@ -228,6 +254,7 @@ class DeliveryAudit {
       ball_.launched = true;
     }
 
+    const int resetsBefore = ball_.resets;
     if (ball_.open && resets > 0) {
       if (ball_.resets == 0) {
         ball_.firstResetAt = resetAt;
@@ -245,17 +272,20 @@ class DeliveryAudit {
       preparedUnreleased_ = true;
     lastCount_ = count;
 
-    engine::Animator* umpire = bc->umpireAnimatior;
-    NewChanges(umpire, lastFrame_, engine::AnimatorChange::Kind::Bool,
-               [&](const engine::AnimatorChange& c) {
-                 const std::string flag = c.name;
-                 if (std::find(kFlags.begin(), kFlags.end(), flag) == kFlags.end()) return;
-                 ++counts_.signals;
-                 if (!ball_.open || ball_.resets > 0 || !Earned(flag)) {
-                   ++counts_.straySignals;
-                   Note("umpire's \"" + flag + "\" on a ball that did not earn it");
-                 }
-               });
+    // A flag raised in this frame before its reset's clearing belongs to the ball that reset
+    // ends: the fallback reset credits a pending no-ball's run, raising "noball", just before
+    // it resets.
+    const std::vector<FlagRaised> raised = RaisedFlags(bc->umpireAnimatior, lastFrame_);
+    for (const FlagRaised& r : raised) {
+      ++counts_.signals;
+      const bool beforeReset = resets > 0 && r.beforeReset;
+      counts_.signalsBeforeTheirReset += beforeReset;
+      const bool onItsBall = resetsBefore == 0 && (resets == 0 || beforeReset);
+      if (!ball_.open || !onItsBall || !Earned(r.flag)) {
+        ++counts_.straySignals;
+        Note("umpire's \"" + r.flag + "\" on a ball that did not earn it");
+      }
+    }
     for (size_t i = 0; i < kCutScenes.size(); ++i) {
       const engine::GameObject* o = rt.scene().Find(kCutScenes[i]);
       const bool shown = o && o->activeSelf();

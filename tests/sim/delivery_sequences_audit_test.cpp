@@ -45,13 +45,36 @@ TEST(DeliveryAudit, EveryDeliveryKeepsItsOwnSequences) {
             << "), double resets " << all.doubleResets << ", unended " << all.unendedBalls
             << ", reset before leaving the hand " << all.resetBeforeLeavingHand
             << ", early launches " << all.earlyLaunches << ", signals " << all.signals << " stray "
-            << all.straySignals << ", cut-scenes " << all.cutScenes << " stray "
+            << all.straySignals << " (raised just before their ball's reset "
+            << all.signalsBeforeTheirReset << "), cut-scenes " << all.cutScenes << " stray "
             << all.strayCutScenes << ", breaks by overs " << all.breaksByOvers << " by wicket "
             << all.breaksByWicket << ", early breaks " << all.breaksBeforeBallOver
             << ", unsignalled break wickets " << all.breakWicketsUnsignalled << "\n";
   for (const std::string& e : all.examples) std::cout << "  " << e << "\n";
   EXPECT_EQ(all.matches, matches);
   EXPECT_EQ(all.Faults(), 0);
+}
+
+// A no-ball that nothing else ends, struck into the field and not returned in time: the
+// fallback reset credits its run, raising "noball", and resets the ball in the same frame.
+// The flag is that ball's own, however the frame's order reads.
+TEST(DeliveryAudit, NoBallRunCreditedByTheFallbackResetIsItsOwnBall) {
+  struct Case {
+    int mode;
+    uint64_t seed;
+  };
+  for (Case c : {Case{2, 7018}, Case{4, 7025}}) {
+    sim::SimOptions o;
+    o.mode = c.mode;
+    o.wantBat = false;
+    o.difficulty = 0;
+    o.botSkill = 0.3f;
+    sim_test::AuditCounts counts = sim_test::AuditMatch(o, c.seed);
+    std::string examples;
+    for (const std::string& e : counts.examples) examples += "\n  " + e;
+    EXPECT_GT(counts.signalsBeforeTheirReset, 0) << "mode " << c.mode << " seed " << c.seed;
+    EXPECT_EQ(counts.Faults(), 0) << examples;
+  }
 }
 
 }  // namespace
