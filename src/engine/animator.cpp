@@ -166,7 +166,7 @@ void Animator::Update() {
     // Layer 0 on its own: animators mostly have just it, and the compiler's vectorised loop
     // costs more to enter than that one addition.
     layers_[0].time += dt;
-    for (size_t i = 1; i < layers_.size(); ++i) layers_[i].time += dt;
+    for (auto it = layers_.begin() + 1; it != layers_.end(); ++it) it->time += dt;
     if (!states.empty()) FollowTimedStates();
   }
   if (!triggersSet_.empty()) PlayFirstTriggerSet();
