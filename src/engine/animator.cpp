@@ -162,8 +162,13 @@ void Animator::Awake() {
 
 void Animator::Update() {
   float dt = engine::time().deltaTime * speed;
-  for (Layer& l : layers_) l.time += dt;
-  if (!layers_.empty() && !states.empty()) FollowTimedStates();
+  if (!layers_.empty()) {
+    // Layer 0 on its own: animators mostly have just it, and the compiler's vectorised loop
+    // costs more to enter than that one addition.
+    layers_[0].time += dt;
+    for (auto it = layers_.begin() + 1; it != layers_.end(); ++it) it->time += dt;
+    if (!states.empty()) FollowTimedStates();
+  }
   if (!triggersSet_.empty()) PlayFirstTriggerSet();
   if (!boolsTurnedOn_.empty()) PlayBoolsTurnedOn();
 }

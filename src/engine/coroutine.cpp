@@ -126,11 +126,11 @@ bool Scheduler::Due(const Coroutine::promise_type& p) const {
 
 void Scheduler::Tick() {
   // Sequences started during this tick have run their first step already;
-  // they wait for the next tick.
-  uint64_t lastId = nextId_ - 1;
+  // they wait for the next tick. While it runs entries are only appended (Compact waits for
+  // depth 0), so those to look at are the first `waiting`.
+  const size_t waiting = entries_.size();
   ++depth_;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].id > lastId) break;
+  for (size_t i = 0; i < waiting; ++i) {
     if (entries_[i].dead || !Due(entries_[i].handle.promise())) continue;
     Resume(i);
   }

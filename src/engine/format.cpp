@@ -1,5 +1,6 @@
 #include "engine/format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -32,40 +33,47 @@ std::optional<Pattern> ParsePattern(std::string_view f) {
   return p;
 }
 
-// `text` is a plain decimal as std::to_chars writes it in fixed notation.
+// `text` is a plain decimal as std::to_chars writes it in fixed notation. Views and one digit
+// string, which a short number keeps without allocating: the speed meter writes one each sample.
 std::string Apply(std::string_view text, const Pattern& p) {
   bool negative = !text.empty() && text[0] == '-';
   if (negative) text.remove_prefix(1);
   size_t point = text.find('.');
-  std::string whole(text.substr(0, point));
-  std::string decimals(point == std::string_view::npos ? "" : text.substr(point + 1));
+  std::string_view whole = text.substr(0, point);
+  std::string_view decimals = point == std::string_view::npos ? "" : text.substr(point + 1);
+  const auto places = static_cast<size_t>(p.maxDecimals);
 
+  // The whole digits and `places` decimals, padded with zeros.
+  std::string digits(whole);
+  digits.append(decimals.substr(0, places));
+  digits.append(places - std::min(places, decimals.size()), '0');
   // Round on the decimal digits: half away from zero on the magnitude.
-  bool roundUp =
-      static_cast<int>(decimals.size()) > p.maxDecimals && decimals[p.maxDecimals] >= '5';
-  decimals.resize(p.maxDecimals, '0');
-  std::string digits = whole + decimals;
-  if (roundUp) {
-    int i = static_cast<int>(digits.size()) - 1;
-    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
-    if (i >= 0) {
-      ++digits[i];
+  if (decimals.size() > places && decimals[places] >= '5') {
+    size_t i = digits.size();
+    for (; i > 0 && digits[i - 1] == '9'; --i) digits[i - 1] = '0';
+    if (i > 0) {
+      ++digits[i - 1];
     } else {
       digits.insert(digits.begin(), '1');
     }
   }
-  whole = digits.substr(0, digits.size() - p.maxDecimals);
-  decimals = digits.substr(digits.size() - p.maxDecimals);
+  std::string_view all = digits;
+  std::string_view wholeShown = all.substr(0, all.size() - places);
+  std::string_view decimalsShown = all.substr(all.size() - places);
 
-  whole.erase(0, whole.find_first_not_of('0'));
-  if (static_cast<int>(whole.size()) < p.minWhole) whole.insert(0, p.minWhole - whole.size(), '0');
-  while (static_cast<int>(decimals.size()) > p.minDecimals && decimals.back() == '0')
-    decimals.pop_back();
+  wholeShown.remove_prefix(std::min(wholeShown.find_first_not_of('0'), wholeShown.size()));
+  while (decimalsShown.size() > static_cast<size_t>(p.minDecimals) && decimalsShown.back() == '0')
+    decimalsShown.remove_suffix(1);
 
-  bool shownNonZero = digits.find_first_not_of('0') != std::string::npos;
+  bool shownNonZero = all.find_first_not_of('0') != std::string_view::npos;
   std::string out = negative && shownNonZero ? "-" : "";
-  out += whole;
-  if (!decimals.empty()) out += "." + decimals;
+  if (wholeShown.size() < static_cast<size_t>(p.minWhole))
+    out.append(p.minWhole - wholeShown.size(), '0');
+  out += wholeShown;
+  if (!decimalsShown.empty()) {
+    out += '.';
+    out += decimalsShown;
+  }
   return out;
 }
 

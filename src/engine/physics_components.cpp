@@ -242,7 +242,10 @@ static void SendTriggerExit(GameObject& self, Collider& other) {
 }
 
 void Physics::Dispatch() {
-  if (world_.Contacts().empty() && world_.TriggerExits().empty()) return;
+  if (!world_.Contacts().empty() || !world_.TriggerExits().empty()) SendEvents();
+}
+
+void Physics::SendEvents() {
   // Copies: a handler may destroy bodies or create new ones.
   std::vector<physics::ContactBegin> contacts = world_.Contacts();
   std::vector<physics::TriggerExit> exits = world_.TriggerExits();

@@ -143,6 +143,8 @@ class Physics {
   void SyncIn();
   void SyncOut();
   void Dispatch();
+  // Dispatch's work, out of line: most steps have nothing to send.
+  void SendEvents();
 
   physics::World world_;
   std::vector<Entry> entries_;

@@ -197,24 +197,22 @@ static void ForEachLive(const std::vector<Behaviour*>& list, Fn&& fn) {
   for (size_t i = 0; i < n; ++i) fn(list[i]);
 }
 
+// The lists hold only components whose class has the hook (OnAttached), so it is never null.
 void Scene::RunFixedUpdate() {
   ForEachLive(fixedUpdaters_, [](Behaviour* b) {
-    auto hook = b->type().fixedUpdate;
-    if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
+    if (b->started_ && b->isActiveAndEnabled()) b->type().fixedUpdate(*b);
   });
 }
 
 void Scene::RunUpdate() {
   ForEachLive(updaters_, [](Behaviour* b) {
-    auto hook = b->type().update;
-    if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
+    if (b->started_ && b->isActiveAndEnabled()) b->type().update(*b);
   });
 }
 
 void Scene::RunOnGUI() {
   ForEachLive(guiDrawers_, [](Behaviour* b) {
-    auto hook = b->type().onGUI;
-    if (hook && b->started_ && b->isActiveAndEnabled()) hook(*b);
+    if (b->started_ && b->isActiveAndEnabled()) b->type().onGUI(*b);
   });
 }
 

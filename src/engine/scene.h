@@ -41,6 +41,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
+  // In creation order, so by ascending id (ids only grow).
   std::span<const std::unique_ptr<GameObject>> objects() const { return objects_; }
   size_t objectCount() const { return objects_.size(); }
 

@@ -65,6 +65,41 @@ TEST_F(ButtonTest, ReleaseMustBeOverThePressedButton) {
   }
 }
 
+TEST(ButtonLifetimeTest, APressedButtonGoneBeforeTheReleaseClicksNothing) {
+  struct Case {
+    const char* what;
+    bool remake;         // another button made in its place while the finger is down
+    int earlierObjects;  // objects made before it, so it is not first in the scene
+  };
+  const Case cases[] = {
+      {"destroyed", false, 0},
+      {"destroyed, with objects made before it", false, 5},
+      {"destroyed and another made in its place", true, 0},
+      {"destroyed and remade, with objects made before it", true, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiWorld w;
+    for (int i = 0; i < c.earlierObjects; ++i) w.scene.CreateObject("Earlier");
+    engine::GameObject& canvas = w.MakeCanvas();
+    int clicks = 0, newClicks = 0;
+    engine::Button& play = w.MakeButton("Play", canvas, {640, 360}, clicks);
+    const Vec2 at = w.Center("Play");
+    w.Down(at);
+    w.scene.Destroy(play.gameObject());
+    w.rt.RunFrames(1);
+    if (c.remake) w.MakeButton("Play", canvas, {640, 360}, newClicks);
+    w.Up(at);
+    w.rt.RunFrames(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(newClicks, 0) << "the press was on the one destroyed";
+    // A new tap still clicks whatever is there.
+    w.Tap(at);
+    w.rt.RunFrames(2);
+    EXPECT_EQ(newClicks, c.remake ? 1 : 0);
+  }
+}
+
 TEST_F(ButtonTest, CancelledTouchDoesNotClick) {
   Down(Center("Play"));
   rt.input().TouchCancel(0);

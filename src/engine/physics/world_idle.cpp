@@ -45,39 +45,48 @@ void World::Impl::SkipIdleStep(float dt, bool first) {
       b->predicted = true;
     }
   }
-  RefreshAwakeBoxes();
+  RefreshAwakeBoxes(first);
   broadphase.calculateOverlappingPairs(&dispatcher);
   ++skippedSteps;
 }
 
-void World::Impl::RefreshAwakeBoxes() {
-  btCollisionObjectArray& objects = world.getCollisionObjectArray();
-  for (int i = 0, n = objects.size(); i < n; ++i) {
-    btCollisionObject* o = objects[i];
-    if (!o->isActive()) continue;
-    auto* b = static_cast<Body*>(o->getUserPointer());
-    auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
-    if (!b || !b->settled || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
-      world.updateSingleAabb(o);
-      continue;
+void World::Impl::RefreshAwakeBoxes(bool first) {
+  if (first) {
+    awakeInSpell.clear();
+    btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0, n = objects.size(); i < n; ++i) {
+      if (objects[i]->isActive()) awakeInSpell.push_back(objects[i]);
     }
-    // btDbvtBroadphase::setAabb for a box inside its leaf's: counted, and the proxy moved to
-    // the head of the current stage's list, so it stays in the moving set.
-    ++broadphase.m_updates_call;
-    btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
-    if (proxy->links[0]) {
-      proxy->links[0]->links[1] = proxy->links[1];
-    } else {
-      from = proxy->links[1];
-    }
-    if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
-    btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
-    proxy->links[0] = nullptr;
-    proxy->links[1] = to;
-    if (to) to->links[0] = proxy;
-    to = proxy;
-    proxy->stage = broadphase.m_stageCurrent;
   }
+  for (btCollisionObject* o : awakeInSpell) {
+    // Bullet takes an object whose box overflows out of the simulation as it refreshes it.
+    if (o->isActive()) RefreshBox(o);
+  }
+}
+
+void World::Impl::RefreshBox(btCollisionObject* o) {
+  auto* b = static_cast<Body*>(o->getUserPointer());
+  auto* proxy = static_cast<btDbvtProxy*>(o->getBroadphaseHandle());
+  if (!b || !b->settled || proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+    world.updateSingleAabb(o);
+    return;
+  }
+  // btDbvtBroadphase::setAabb for a box inside its leaf's: counted, and the proxy moved to
+  // the head of the current stage's list, so it stays in the moving set.
+  ++broadphase.m_updates_call;
+  btDbvtProxy*& from = broadphase.m_stageRoots[proxy->stage];
+  if (proxy->links[0]) {
+    proxy->links[0]->links[1] = proxy->links[1];
+  } else {
+    from = proxy->links[1];
+  }
+  if (proxy->links[1]) proxy->links[1]->links[0] = proxy->links[0];
+  btDbvtProxy*& to = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+  proxy->links[0] = nullptr;
+  proxy->links[1] = to;
+  if (to) to->links[0] = proxy;
+  to = proxy;
+  proxy->stage = broadphase.m_stageCurrent;
 }
 
 void World::Impl::SettleKinematics() {

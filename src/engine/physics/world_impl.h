@@ -103,6 +103,9 @@ struct World::Impl {
   std::vector<Touch> touchScratch;
   std::vector<uint64_t> keyScratch;
   std::vector<BodyId> insideScratch;
+  // The objects awake when a quiet spell began, in the world's order: nothing can wake another
+  // until the spell ends (whatever could marks the world restless), so its steps walk only these.
+  std::vector<btCollisionObject*> awakeInSpell;
   // Idle steps are skipped and still bodies put to sleep at once; off, every step is Bullet's.
   bool idleShortcuts = true;
   int skippedSteps = 0;
@@ -136,7 +139,9 @@ struct World::Impl {
   void SkipIdleStep(float dt, bool first);
   // The awake bodies' boxes refreshed, as Bullet's step begins; a settled kinematic body's box
   // is the one it has, and refreshing it only moves its proxy to the broadphase's current stage.
-  void RefreshAwakeBoxes();
+  // `first`: find the awake ones among all objects, else among those found then.
+  void RefreshAwakeBoxes(bool first);
+  void RefreshBox(btCollisionObject* o);
   // Whether a step could change nothing: no dynamic body awake, none moved by hand since the
   // last step, every kinematic body settled and touching no dynamic one (which it would wake).
   bool Idle() const { return moved.empty() && kinematicsAtRest; }

@@ -1,5 +1,6 @@
 #include "engine/ui/event_system.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/object.h"
@@ -67,10 +68,14 @@ EventSystem::Ref EventSystem::RefTo(GameObject* o) {
 
 GameObject* EventSystem::Resolve(Ref r) const {
   if (!r.object) return nullptr;
-  for (const auto& o : runtime_.scene().objects()) {
-    if (o.get() == r.object) return o->id() == r.id && !o->destroyed() ? o.get() : nullptr;
-  }
-  return nullptr;
+  // Found by id, as the objects are in id order; the pointer is only compared, as the object
+  // it named may be gone.
+  auto objects = runtime_.scene().objects();
+  auto it = std::lower_bound(
+      objects.begin(), objects.end(), r.id,
+      [](const std::unique_ptr<GameObject>& o, uint64_t id) { return o->id() < id; });
+  if (it == objects.end() || (*it)->id() != r.id || it->get() != r.object) return nullptr;
+  return (*it)->destroyed() ? nullptr : it->get();
 }
 
 GameObject* EventSystem::Raycast(Vec2 pixel) const {
