@@ -100,6 +100,14 @@ GameObject* Scene::Find(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second.front();
 }
 
+GameObject* Scene::FindById(uint64_t id) const {
+  // Objects are appended as they are made and ids only grow, so the list is in id order.
+  auto it = std::lower_bound(
+      objects_.begin(), objects_.end(), id,
+      [](const std::unique_ptr<GameObject>& o, uint64_t key) { return o->id() < key; });
+  return it != objects_.end() && (*it)->id() == id ? it->get() : nullptr;
+}
+
 void Scene::ForgetName(GameObject& o, const std::string& name) {
   auto it = byName_.find(name);
   if (it == byName_.end()) return;

@@ -2,6 +2,7 @@
 // components. The runtime drives it frame by frame.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ class Scene {
 
   // Names are not unique; the first in creation order wins. Hidden objects count.
   GameObject* Find(std::string_view name) const;
+  // The object with this id, destroyed or hidden alike; null when there is none.
+  GameObject* FindById(uint64_t id) const;
   // Shown objects with the tag, in creation order.
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
   template <class T>
@@ -41,7 +44,7 @@ class Scene {
   template <class T>
   std::vector<T*> FindObjectsOfType() const;
 
-  // In creation order, so by ascending id (ids only grow).
+  // In creation order.
   std::span<const std::unique_ptr<GameObject>> objects() const { return objects_; }
   size_t objectCount() const { return objects_.size(); }
 

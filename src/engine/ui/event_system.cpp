@@ -1,6 +1,5 @@
 #include "engine/ui/event_system.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/object.h"
@@ -68,14 +67,9 @@ EventSystem::Ref EventSystem::RefTo(GameObject* o) {
 
 GameObject* EventSystem::Resolve(Ref r) const {
   if (!r.object) return nullptr;
-  // Found by id, as the objects are in id order; the pointer is only compared, as the object
-  // it named may be gone.
-  auto objects = runtime_.scene().objects();
-  auto it = std::lower_bound(
-      objects.begin(), objects.end(), r.id,
-      [](const std::unique_ptr<GameObject>& o, uint64_t id) { return o->id() < id; });
-  if (it == objects.end() || (*it)->id() != r.id || it->get() != r.object) return nullptr;
-  return (*it)->destroyed() ? nullptr : it->get();
+  // The pointer is only compared: the object it named may be gone.
+  GameObject* o = runtime_.scene().FindById(r.id);
+  return o == r.object && !o->destroyed() ? o : nullptr;
 }
 
 GameObject* EventSystem::Raycast(Vec2 pixel) const {
