@@ -104,10 +104,16 @@ class BulletWorld {
   static void Move(btRigidBody& b, Vec3 position, Quat rotation) {
     b.setWorldTransform(Bt(position, rotation));
   }
-  // A dynamic body takes over another world's state: pose, motion, and sleep. A body already
-  // there is left alone, as the engine leaves a body nobody moved: moving a proxy in the
-  // broadphase costs the next step.
-  void Mirror(btRigidBody& b, Vec3 position, Quat rotation, Vec3 velocity, Vec3 spin, bool asleep) {
+  // A dynamic body takes over another world's state: pose, motion, sleep and whether gravity
+  // pulls it (the game turns that on and off). A body already there is left alone, as the
+  // engine leaves a body nobody moved: moving a proxy in the broadphase costs the next step.
+  void Mirror(btRigidBody& b, Vec3 position, Quat rotation, Vec3 velocity, Vec3 spin, bool asleep,
+              bool gravity) {
+    if (gravity != !(b.getFlags() & BT_DISABLE_WORLD_GRAVITY)) {
+      b.setFlags(gravity ? b.getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                         : b.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+      b.setGravity(gravity ? world_.getGravity() : btVector3(0, 0, 0));
+    }
     const btTransform there = Bt(position, rotation);
     const bool sleeping = b.getActivationState() == ISLAND_SLEEPING;
     if (b.getWorldTransform() == there && b.getLinearVelocity() == Bt(velocity) &&

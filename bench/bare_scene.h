@@ -1,9 +1,11 @@
 // A running scene's colliders rebuilt on bare Bullet: before a frame it
-// measures, the mirror takes every moving body's pose, motion and sleep from
-// the scene, then advances one frame (two fixed steps) as the engine does —
-// the physics a frame holds, without the engine's events or the game.
+// measures, the mirror takes every moving body's pose, motion, sleep and
+// gravity from the scene, then advances one frame (two fixed steps) as the
+// engine does — the physics a frame holds, without the engine's events or the
+// game.
 #pragma once
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -50,7 +52,7 @@ class SceneMirror {
         BulletWorld::Move(*b, t.position(), t.rotation());
       } else {
         world_.Mirror(*b, t.position(), t.rotation(), rb->velocity(), rb->angularVelocity(),
-                      rb->sleeping());
+                      rb->sleeping(), rb->useGravity());
       }
     }
   }
@@ -60,6 +62,19 @@ class SceneMirror {
     world_.Step(engine::physics::kFixedStep);
   }
   int bodies() const { return world_.BodyCount(); }
+
+  // After the scene's own frame: the largest distance between a moving body here and in the
+  // scene. Near zero when nothing but physics moved it; the game's own moves (a hit, a throw,
+  // a reset) show as a jump.
+  float Drift() const {
+    float most = 0;
+    for (auto [rb, b] : movers_) {
+      const engine::Vec3 p = rb->transform().position();
+      const btVector3& q = b->getWorldTransform().getOrigin();
+      most = std::max(most, (engine::Vec3{q.x(), q.y(), q.z()} - p).Length());
+    }
+    return most;
+  }
 
  private:
   long load_;

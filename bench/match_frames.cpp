@@ -92,7 +92,11 @@ bool IdleShortcuts() {
 struct Tally {
   std::array<double, kKinds> liveNs{}, bareNs{};
   std::array<long, kKinds> frames{};
+  // Frames whose bodies the bare world left within a millimetre of where the scene's frame did.
+  std::array<long, kKinds> same{};
 };
+
+constexpr float kSameWithin = 0.001f;
 
 // The bare world for the running scene, rebuilt when the scene is loaded again.
 bare::SceneMirror& MirrorOf(engine::Runtime& rt, std::unique_ptr<bare::SceneMirror>& mirror) {
@@ -126,9 +130,13 @@ void PlayMix(Tally& t) {
       }
       t0 = std::chrono::steady_clock::now();
     };
-    probe.after = [&](engine::Runtime&) {
+    probe.after = [&](engine::Runtime& rt) {
       t.liveNs[kind] += Since(t0);
       ++t.frames[kind];
+      // A frame that loaded a scene or made or lost a body has nothing to compare.
+      if (kind != kMenu && mirror->Mirrors(rt.scene(), rt.scenes().loadCount()) &&
+          mirror->Drift() <= kSameWithin)
+        ++t.same[kind];
     };
     sim::PlayMatch(o, o.seed, {}, probe);
   }
@@ -153,7 +161,10 @@ void BM_MatchFrames(benchmark::State& state) {
     std::string name = kKindNames[k];
     double n = t.frames[k] > 0 ? static_cast<double>(t.frames[k]) : 1;
     state.counters[name + "_us"] = t.liveNs[k] / n / 1e3;
-    if (k != kMenu) state.counters[name + "_bare_us"] = t.bareNs[k] / n / 1e3;
+    if (k != kMenu) {
+      state.counters[name + "_bare_us"] = t.bareNs[k] / n / 1e3;
+      state.counters[name + "_bare_same"] = static_cast<double>(t.same[k]) / n;
+    }
     state.counters[name + "_share"] = static_cast<double>(t.frames[k]) / all;
   }
   // A match frame on average, as a match mixes them.
