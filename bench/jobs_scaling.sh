@@ -6,8 +6,11 @@
 # single question does). Meaningful only on a machine with N idle cores; on a shared one the
 # third figure says what it could give at that moment: the same matches split between N
 # separate --jobs 1 processes started at once (no workers, no hand-out, no ordering), the
-# ceiling --jobs N can be held to. Each load is measured in the order 1, N, ceiling, N, each
-# with the processor time it took (more with N than with 1 is the workers' own cost).
+# ceiling --jobs N can be held to. Each load is measured in the order 1, N, ceiling, N, 1, each
+# with the processor time it took (more with N than with 1 is the workers' own cost), and the
+# ratio is taken from the means of the two 1s and the two Ns: this virtual machine's cores run
+# faster for a while after they idled (one process here: 0.90 s idle, 1.24-1.41 s after a
+# busy spell), and the order shares that drift between the sides.
 #
 #   bench/jobs_scaling.sh [SIM] [N] [ROUNDS]    SIM: build-release/src/app/onewicket-sim,
 #                                               N: nproc, ROUNDS: 1 (the loads played again)
@@ -81,13 +84,16 @@ for ((round = 1; round <= rounds; round++)); do
     read -r many cpuMany < <(speed "$load" "$n" 1)
     read -r ceiling cpuCeiling < <(speed "$load" 1 "$n")
     read -r again cpuAgain < <(speed "$load" "$n" 1)
-    printf '%-5s --jobs 1:   %6.0f x real time                                     %6.1f processor s\n' \
-      "$load" "$one" "$cpuOne"
-    printf '      --jobs %-3d %6.0f and %6.0f, ratio %s and %s (target >= 0.8) %6.1f and %.1f\n' \
-      "$n" "$many" "$again" "$(ratio "$many" "$one")" "$(ratio "$again" "$one")" "$cpuMany" "$cpuAgain"
-    printf '      %3d at once: %6.0f, ratio %s (what the machine gave)          %6.1f\n' \
-      "$n" "$ceiling" "$(ratio "$ceiling" "$one")" "$cpuCeiling"
-    awk -v r="$(ratio "$many" "$one")" 'BEGIN {exit !(r >= 0.8)}' || status=1
+    read -r last cpuLast < <(speed "$load" 1 1)
+    oneMean=$(awk -v a="$one" -v b="$last" 'BEGIN {print (a + b) / 2}')
+    manyMean=$(awk -v a="$many" -v b="$again" 'BEGIN {print (a + b) / 2}')
+    printf '%-5s --jobs 1:   %6.0f and %6.0f x real time                          %6.1f and %.1f processor s\n' \
+      "$load" "$one" "$last" "$cpuOne" "$cpuLast"
+    printf '      --jobs %-3d %6.0f and %6.0f, ratio of the means %s (target >= 0.8) %6.1f and %.1f\n' \
+      "$n" "$many" "$again" "$(ratio "$manyMean" "$oneMean")" "$cpuMany" "$cpuAgain"
+    printf '      %3d at once: %6.0f, ratio %s (what the machine gave)                 %6.1f\n' \
+      "$n" "$ceiling" "$(ratio "$ceiling" "$oneMean")" "$cpuCeiling"
+    awk -v r="$(ratio "$manyMean" "$oneMean")" 'BEGIN {exit !(r >= 0.8)}' || status=1
   done
 done
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
