@@ -22,7 +22,11 @@ Animator::Animator(const Animator& o)
       bools(o.bools),
       parameters(o.parameters) {}
 
+// Shared by every animator, so that no two states of any two animators share a stamp.
+static uint64_t gBoolsStamp = 0;
+
 void Animator::SetBool(std::string_view name, bool value) {
+  boolsStamp_ = ++gBoolsStamp;
   // Game code sets the same few flags every frame: look them up without making a key.
   auto it = bools_.find(name);
   bool was = it != bools_.end() && it->second;

@@ -25,6 +25,7 @@
 // nothing advances or fires, but parameters and triggers are still stored.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <initializer_list>
 #include <map>
@@ -70,6 +71,9 @@ class Animator : public Behaviour {
 
   void SetBool(std::string_view name, bool value);
   bool GetBool(std::string_view name) const;
+  // Changes with every SetBool on any animator (0 before the first on this one): while it
+  // reads the same, every flag of this animator reads as it did.
+  uint64_t boolsStamp() const { return boolsStamp_; }
   void SetInteger(std::string_view name, int value);
   int GetInteger(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
@@ -142,6 +146,7 @@ class Animator : public Behaviour {
   std::vector<std::string> boolsTurnedOn_;
   std::vector<Layer> layers_;
   std::deque<AnimatorChange> history_;
+  uint64_t boolsStamp_ = 0;
 };
 
 // Empty when the animator's controller declares every state and parameter the caller plays

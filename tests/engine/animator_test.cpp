@@ -46,6 +46,26 @@ TEST_F(AnimatorTest, ParametersStoreWhatWasSetAndDefaultToZero) {
   EXPECT_FALSE(anim.GetBool("Running"));
 }
 
+// A reader that saw a stamp may trust every flag it read then while the stamp stands.
+TEST_F(AnimatorTest, FlagsStampMovesWithEverySetFlagAndIsNoOtherAnimatorsStamp) {
+  Animator& other = rt.scene().CreateObject("Umpire").AddComponent<Animator>();
+  EXPECT_EQ(anim.boolsStamp(), 0u) << "never set: every flag reads false";
+  anim.SetBool("Running", true);
+  const uint64_t first = anim.boolsStamp();
+  EXPECT_NE(first, 0u);
+  anim.SetBool("Running", true);
+  EXPECT_NE(anim.boolsStamp(), first) << "set again, to the same value";
+  const uint64_t second = anim.boolsStamp();
+  other.SetBool("Running", false);
+  EXPECT_NE(other.boolsStamp(), second);
+  EXPECT_EQ(anim.boolsStamp(), second) << "another animator's flag";
+  anim.SetInteger("Runs", 4);
+  anim.SetFloat("Speed", 2);
+  anim.SetTrigger("Hit");
+  anim.GetBool("Running");
+  EXPECT_EQ(anim.boolsStamp(), second) << "no flag set";
+}
+
 TEST_F(AnimatorTest, TriggerWithoutTransitionStaysSetUntilReset) {
   UseShotController();
   anim.SetTrigger("Celebrate");

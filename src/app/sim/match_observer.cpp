@@ -161,7 +161,8 @@ void MatchObserver::WatchBall(engine::Runtime&, GameManager& gm, const Counters&
   if (BallControllerScript::stumpHitCheck) watch_.stumpsHit = true;
   if (gm.RunOutByKeeper) watch_.runOut = true;
   engine::Animator* umpire = bc ? bc->umpireAnimatior : nullptr;
-  if (!umpire) return;
+  if (!umpire || umpire->boolsStamp() == watch_.umpireStamp) return;
+  watch_.umpireStamp = umpire->boolsStamp();
   std::vector<std::string>& signals = open_->signals;
   for (const char* flag : kUmpireFlags) {
     if (umpire->GetBool(flag) && std::find(signals.begin(), signals.end(), flag) == signals.end()) {

@@ -57,6 +57,8 @@ class MatchObserver {
     bool aloft = false;
     // Ball tracking's count of releases when the ball opened.
     int trackedBefore = 0;
+    // The umpire's flags as last read this ball: unchanged, they raise no new signal.
+    uint64_t umpireStamp = 0;
   };
 
   static Counters Read(const GameManager& gm);
