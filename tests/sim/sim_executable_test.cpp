@@ -40,7 +40,7 @@ TEST(SimExecutable, HelpListsTheFlags) {
   EXPECT_EQ(r.status, 0);
   for (const char* flag :
        {"--mode", "--overs", "--difficulty", "--role", "--seed", "--matches", "--bot-skill",
-        "--json", "--max-seconds", "--svg", "--assets", "--jobs"}) {
+        "--json", "--max-seconds", "--svg", "--assets", "--jobs", "--mix"}) {
     EXPECT_NE(r.output.find(flag), std::string::npos) << flag;
   }
 }
@@ -160,7 +160,7 @@ TEST(SimExecutable, RecordFlagsThatCannotBeMetAreRefused) {
 TEST(SimExecutable, AnyNumberOfJobsGivesTheSameBytes) {
   for (const char* args :
        {"--json --matches 7 --mode 5 --seed 3", "--matches 5 --mode 2 --role bowl",
-        "--json --matches 2 --mode 0", "--json --mode 4"}) {
+        "--json --matches 2 --mode 0", "--json --mode 4", "--json --mix --matches 9 --seed 30"}) {
     SimRun one = Sim(std::string(args) + " --jobs 1");
     EXPECT_EQ(one.status, 0) << args;
     for (const char* jobs : {" --jobs 2", " --jobs 3", " --jobs 16", ""}) {
@@ -168,6 +168,27 @@ TEST(SimExecutable, AnyNumberOfJobsGivesTheSameBytes) {
       EXPECT_EQ(many.status, 0) << args << jobs;
       EXPECT_TRUE(many.output == one.output) << args << jobs;
     }
+  }
+}
+
+// A mix's match is the match its cell's flags play with its seed.
+TEST(SimExecutable, AMixPlaysEachCellsOwnMatch) {
+  const nlohmann::json mix =
+      nlohmann::json::parse(Sim("--json --mix --matches 8 --seed 11").output, nullptr, false);
+  ASSERT_FALSE(mix.is_discarded());
+  EXPECT_TRUE(mix["settings"]["mode"].is_null());
+  EXPECT_TRUE(mix["settings"]["role"].is_null());
+  struct Case {
+    int index;
+    const char* flags;
+  };
+  for (const Case& c : {Case{0, "--mode 0 --difficulty 0 --role bat --seed 11"},
+                        Case{3, "--mode 0 --difficulty 1 --role bowl --seed 14"},
+                        Case{7, "--mode 1 --difficulty 0 --role bowl --seed 18"}}) {
+    const nlohmann::json alone =
+        nlohmann::json::parse(Sim(std::string("--json ") + c.flags).output, nullptr, false);
+    ASSERT_FALSE(alone.is_discarded()) << c.flags;
+    EXPECT_EQ(mix["matches"][c.index], alone["matches"][0]) << c.flags;
   }
 }
 

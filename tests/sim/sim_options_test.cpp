@@ -57,6 +57,23 @@ TEST(SimOptions, NumbersAtTheEndsOfTheirRangesAreTaken) {
   EXPECT_EQ(r.options->matches, 100000);
 }
 
+TEST(SimOptions, AMixTakesTheCellsModeByModeThenLevelThenRole) {
+  ASSERT_TRUE(Parse({"--mix"}).options->mix);
+  EXPECT_FALSE(Parse({}).options->mix);
+  struct Case {
+    int index, mode, difficulty;
+    bool wantBat;
+  };
+  for (const Case& c : {Case{0, 0, 0, true}, Case{1, 0, 0, false}, Case{2, 0, 1, true},
+                        Case{5, 0, 2, false}, Case{6, 1, 0, true}, Case{29, 4, 2, false},
+                        Case{35, 5, 2, false}, Case{36, 0, 0, true}, Case{43, 1, 0, false}}) {
+    const sim::MixCell cell = sim::MixCellOf(c.index);
+    EXPECT_EQ(cell.mode, c.mode) << c.index;
+    EXPECT_EQ(cell.difficulty, c.difficulty) << c.index;
+    EXPECT_EQ(cell.wantBat, c.wantBat) << c.index;
+  }
+}
+
 TEST(SimOptions, HelpStopsWithStatusZero) {
   sim::ParseResult r = Parse({"--help"});
   EXPECT_FALSE(r.options);
@@ -118,6 +135,10 @@ TEST(SimOptions, BadCommandLinesAreRefusedWithStatusTwoAndTheReason) {
       {{"--matches", "99999999999"}, "--matches"},
       {{"--matches", "1e3"}, "--matches"},
       {{"--mode", "1.0"}, "--mode"},
+      // A mix plays every mode, level and role: none of them can be asked for as well.
+      {{"--mix", "--mode", "2"}, "--mix"},
+      {{"--difficulty", "0", "--mix"}, "--mix"},
+      {{"--mix", "--role", "bowl"}, "--mix"},
   };
   for (const Case& c : cases) {
     sim::ParseResult r = Parse(c.args);

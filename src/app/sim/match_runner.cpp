@@ -11,13 +11,27 @@
 
 namespace sim {
 
-PlayedMatch PlayRunMatch(const SimOptions& options, int index) {
+namespace {
+
+PlayedMatch PlayOne(const SimOptions& options, int index) {
   MatchRecord m = PlayMatch(options, options.seed + static_cast<uint64_t>(index));
   PlayedMatch p;
   p.report = MatchReport(options, m, index == 0);
   AddMatch(p.figures, m);
   p.record = std::move(m);
   return p;
+}
+
+}  // namespace
+
+PlayedMatch PlayRunMatch(const SimOptions& options, int index) {
+  if (!options.mix) return PlayOne(options, index);
+  SimOptions cell = options;
+  const MixCell c = MixCellOf(index);
+  cell.mode = c.mode;
+  cell.difficulty = c.difficulty;
+  cell.wantBat = c.wantBat;
+  return PlayOne(cell, index);
 }
 
 RunEnd RunMatches(const SimOptions& options, int jobs,

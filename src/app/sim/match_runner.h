@@ -13,7 +13,7 @@
 
 namespace sim {
 
-// Plays match `index` of the run: seed options.seed + index.
+// Plays match `index` of the run: seed options.seed + index, in its cell of a mix.
 PlayedMatch PlayRunMatch(const SimOptions& options, int index);
 
 struct RunEnd {

@@ -12,14 +12,27 @@ namespace {
 void Settings(JsonWriter& j, const SimOptions& o) {
   j.Key("settings");
   j.BeginObject();
+  // A mix has no one mode, level or role: each match names its own.
   j.Key("mode");
-  j.Int(o.mode);
+  if (o.mix) {
+    j.Null();
+  } else {
+    j.Int(o.mode);
+  }
   j.Key("oversIndex");
   j.Int(o.oversIndex);
   j.Key("difficulty");
-  j.Int(o.difficulty);
+  if (o.mix) {
+    j.Null();
+  } else {
+    j.Int(o.difficulty);
+  }
   j.Key("role");
-  j.String(o.wantBat ? "bat" : "bowl");
+  if (o.mix) {
+    j.Null();
+  } else {
+    j.String(o.wantBat ? "bat" : "bowl");
+  }
   j.Key("seed");
   j.Int(static_cast<long long>(o.seed));
   j.Key("matches");

@@ -31,22 +31,34 @@ std::string TuneFromCommandLine(const std::vector<std::string>& sets,
 }
 }  // namespace
 
+MixCell MixCellOf(int index) {
+  const int cell = index % kMixCells;
+  return {cell / 6, cell / 2 % 3, cell % 2 == 0};
+}
+
 ParseResult ParseSimOptions(int argc, const char* const* argv) {
   SimOptions o;
   CLI::App app{
       "Plays One Wicket Cricket without a window: bots tap and drag the game's controls from "
       "the main menu to the result, and the match is printed as a scorecard.",
       "onewicket-sim"};
-  app.add_option("--mode", o.mode,
-                 "0 practice, 1 quick innings, 2 one innings, 3 chase, 4 defend, 5 full match")
-      ->check(app::WholeNumber(0, 5));
+  CLI::Option* mode =
+      app.add_option("--mode", o.mode,
+                     "0 practice, 1 quick innings, 2 one innings, 3 chase, 4 defend, 5 full match")
+          ->check(app::WholeNumber(0, 5));
   app.add_option("--overs", o.oversIndex, "index into the menu's overs list of the mode (0-5)")
       ->check(app::WholeNumber(0, 5));
-  app.add_option("--difficulty", o.difficulty, "0 easy, 1 medium, 2 hard")
-      ->check(app::WholeNumber(0, 2));
+  CLI::Option* difficulty = app.add_option("--difficulty", o.difficulty, "0 easy, 1 medium, 2 hard")
+                                ->check(app::WholeNumber(0, 2));
   std::string role = "bat";
-  app.add_option("--role", role, "bat or bowl; a lost toss or the mode may decide otherwise")
-      ->check(CLI::IsMember({"bat", "bowl"}));
+  CLI::Option* roleOption =
+      app.add_option("--role", role, "bat or bowl; a lost toss or the mode may decide otherwise")
+          ->check(CLI::IsMember({"bat", "bowl"}));
+  app.add_flag("--mix", o.mix,
+               "every mode, level and role in turn, a match each (mode, then level, then role)")
+      ->excludes(mode)
+      ->excludes(difficulty)
+      ->excludes(roleOption);
   app.add_option("--seed", o.seed, "seed of the game's random numbers")->check(app::SeedNumber());
   app.add_option("--matches", o.matches, "matches to play, each seeded one more than the last")
       ->check(app::WholeNumber(1, 100000));

@@ -19,6 +19,9 @@ struct SimOptions {
   bool wantBat = true;
   uint64_t seed = 1;
   int matches = 1;
+  // Every mode, level and role in turn, one match each (mode, then level, then role:
+  // match i plays cell i % kMixCells); mode, difficulty and wantBat are then unused.
+  bool mix = false;
   // Processes playing matches at once; 0: one for each processor.
   int jobs = 0;
   float botSkill = 0.7f;
@@ -42,6 +45,17 @@ struct SimOptions {
   // A folder whose record book is printed instead of playing.
   std::string recordsDir;
 };
+
+// The mix's cells: six modes, three levels, two roles.
+constexpr int kMixCells = 6 * 3 * 2;
+
+// Match `index` of a mix: its cell's mode, level and wished role.
+struct MixCell {
+  int mode = 0;
+  int difficulty = 0;
+  bool wantBat = true;
+};
+MixCell MixCellOf(int index);
 
 struct ParseResult {
   std::optional<SimOptions> options;  // empty when the program should stop
