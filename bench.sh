@@ -127,19 +127,19 @@ if [ "$only_callgrind" = 0 ]; then
   if [ -x "$bin/onewicket-sim" ]; then
     # Memory stays flat however many matches: a long run with the JSON report.
     extra+=("sim_peak_mb $(peak_mb "$bin/onewicket-sim" --matches 100000 --json)")
-    # --jobs: the same full matches on one process and on one per core, simulated
-    # seconds (from the report) per wall-clock second. Played 1, N, N, 1 and each side's
+    # --jobs: the same matches of the mix (every mode, level and role in turn) on one process
+    # and on one per core, simulated seconds (from the report) per wall-clock second. Played 1, N, N, 1 and each side's
     # runs added up: a virtual machine's cores run faster for a while after they idled
     # (measured here: one process 0.90 s idle, 1.24-1.41 s after a busy spell), and the
     # order shares that drift between the sides instead of crediting it all to one.
     n=$jobs
-    matches=$((20 * n))
+    matches=$((36 * n))
     declare -A simulated=([one]=0 [many]=0) wall=([one]=0 [many]=0)
     for label in one many many one; do
       j=1
       [ "$label" = many ] && j=$n
       t0=$(date +%s%N)
-      "$bin/onewicket-sim" --mode 5 --matches "$matches" --json --jobs "$j" >"$scratch/jobs.json"
+      "$bin/onewicket-sim" --mix --matches "$matches" --json --jobs "$j" >"$scratch/jobs.json"
       t1=$(date +%s%N)
       s=$(python3 -c 'import json,sys; print(sum(m["simulatedSeconds"] for m in json.load(open(sys.argv[1]))["matches"]))' "$scratch/jobs.json")
       simulated[$label]=$(awk -v a="${simulated[$label]}" -v b="$s" 'BEGIN {print a + b}')

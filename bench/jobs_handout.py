@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """How much the --jobs hand-out itself loses, apart from the machine: the loads of
-jobs_scaling.sh (the match mix, four matches a worker each, and one long mode-5 run, twenty a
-worker) replayed on N ideal workers, each match costing its simulated seconds (its frames),
+jobs_scaling.sh (the match mix, --mix with 72 matches a worker, and one long mode-5 run, twenty
+a worker) replayed on N ideal workers, each match costing its simulated seconds (its frames),
 dealt round-robin (worker i plays matches i, i+N, ...) and dynamically (an idle worker takes
 the next match, no further than the window ahead of the one handed on). Prints the share of
 N x makespan that is play. Program start and the scene parse are not in it.
@@ -48,11 +48,10 @@ def main():
     sim = sys.argv[1] if len(sys.argv) > 1 else "build-release/src/app/onewicket-sim"
     ns = [int(a) for a in sys.argv[2:]] or [8, 15]
     most = max(ns)
-    mix = [lengths(sim, 4 * most, "--mode", str(m), "--difficulty", str(d), "--role", r)
-           for m in range(6) for d in range(3) for r in ("bat", "bowl")]
+    mix = [lengths(sim, 72 * most, "--mix")]
     long = [lengths(sim, 20 * most, "--mode", "5")]
     for n in ns:
-        for name, runs, per in (("mix", mix, 4), ("long", long, 20)):
+        for name, runs, per in (("mix", mix, 72), ("long", long, 20)):
             play = rr = dyn = 0.0
             for costs in runs:
                 costs = costs[: per * n]

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # How onewicket-sim --jobs scales: the same full matches played by one process and by N,
 # as simulated seconds per wall-clock second, and the ratio speed(N) / (N x speed(1)),
-# whose target is 0.8 or more. Two loads: the match mix (every mode, level and role, a run of
-# matches each, as a tuning sweep plays them) and one long run of one mode (as the tuner's
-# single question does). Meaningful only on a machine with N idle cores; on a shared one the
+# whose target is 0.8 or more. Two loads: the match mix (`--mix`: every mode, level and role
+# in turn, two matches a worker of each) and one long run of one mode (as the tuner's single
+# question does). Meaningful only on a machine with N idle cores; on a shared one the
 # third figure says what it could give at that moment: the same matches split between N
 # separate --jobs 1 processes started at once (no workers, no hand-out, no ordering), the
 # ceiling --jobs N can be held to. Each load is measured in the order 1, N, ceiling, N, 1, each
@@ -48,11 +48,7 @@ play() {
 
 # LOAD JOBS SPLIT: the load, played as `play` does.
 mix() {
-  local i=0
-  for mode in 0 1 2 3 4 5; do for level in 0 1 2; do for role in bat bowl; do
-    play "mix.$i" "$1" "$2" $((4 * n)) --mode "$mode" --difficulty "$level" --role "$role"
-    i=$((i + 1))
-  done; done; done
+  play mix "$1" "$2" $((36 * 2 * n)) --mix
 }
 long() {
   play long "$1" "$2" $((20 * n)) --mode 5

@@ -148,8 +148,8 @@ def main():
     add("simulator, one core, match mix", counter("Simulator/MatchMix", "simulatedPerWall"),
         "x real time", ">= 5000", lambda v: v >= 5000, digits=0)
     n, one, many = extra.get("sim_jobs"), extra.get("sim_speed_one"), extra.get("sim_speed_many")
-    add("onewicket-sim full matches, --jobs 1", one, "x real time", digits=0)
-    add(f"onewicket-sim full matches, --jobs {n:.0f}" if n else "onewicket-sim, --jobs N", many,
+    add("onewicket-sim --mix, --jobs 1", one, "x real time", digits=0)
+    add(f"onewicket-sim --mix, --jobs {n:.0f}" if n else "onewicket-sim --mix, --jobs N", many,
         "x real time", digits=0)
     add("  --jobs N speed / (N x --jobs 1)", ratio(many, one * n) if one and n else None, "",
         ">= 0.8", lambda v: v >= 0.8)
