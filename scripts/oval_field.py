@@ -30,7 +30,7 @@ def oval_field(radius, radius_z, positions, scene_radii):
 
 
 def tuning_text(radius, radius_z, field, note=""):
-    lines = [f"# {note}" for note in note.splitlines()] if note else []
+    lines = [f"# {line}" for line in note.splitlines()]
     lines += ['["Boundry/Collider"]', f"radius = {radius:g}", f"radiusZ = {radius_z:g}", ""]
     for name, (x, z) in field.items():
         lines += [f'["{name}"]', f"position = [{x:.1f}, 0, {z:.1f}]", ""]

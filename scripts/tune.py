@@ -99,13 +99,13 @@ def inside_rope(x, z, radius, radius_z=None):
     return x, z
 
 
-def field_settings(ring, deep, radius, positions):
+def field_settings(ring, deep, radius, positions, radius_z=None):
     sets = []
     for group, k in ((RING, ring), (DEEP, deep)):
         for name in group:
             x, y, z = positions[name]
             nx, nz = inside_rope(STRIKER[0] + k * (x - STRIKER[0]),
-                                 STRIKER[1] + k * (z - STRIKER[1]), radius)
+                                 STRIKER[1] + k * (z - STRIKER[1]), radius, radius_z)
             sets.append(f"{name}.position=[{nx:.1f}, {y:g}, {nz:.1f}]")
     return sets
 
@@ -116,8 +116,12 @@ def settings_of(values, positions):
         if key in ("ring", "deep"):
             continue
         sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={round(v, 3):g}")
-    return sets + field_settings(values["ring"], values["deep"],
-                                 values["Boundry/Collider.radius"], positions)
+    # A drawn radius is along x; an oval scene keeps its radius along z, a round one stays round.
+    radius = values["Boundry/Collider.radius"]
+    scene_radius, scene_radius_z = read_boundary()
+    radius_z = values.get("Boundry/Collider.radiusZ",
+                          radius if scene_radius_z == scene_radius else scene_radius_z)
+    return sets + field_settings(values["ring"], values["deep"], radius, positions, radius_z)
 
 
 def draw(rng):
