@@ -40,14 +40,10 @@ def polar(x, z):
     return math.degrees(math.atan2(dx, dz)), math.hypot(dx, dz)
 
 
-def farthest(angle, radius=RADIUS):
+def farthest(angle, radius=RADIUS, radius_z=None):
     """The distance along a line from the striker at which a fielder is ROPE_GAP inside the rope."""
-    a = math.radians(angle)
-    ux, uz = math.sin(a), -math.cos(a)
-    ox, oz = tune.STRIKER[0] - tune.CENTRE[0], tune.STRIKER[1] - tune.CENTRE[1]
-    r = radius - ROPE_GAP
-    b = ox * ux + oz * uz
-    return -b + math.sqrt(b * b - (ox * ox + oz * oz - r * r))
+    rz = radius if radius_z is None else radius_z
+    return tune.rope_distance(angle, radius - ROPE_GAP, rz - ROPE_GAP)
 
 
 def place(angle, dist):

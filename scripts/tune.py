@@ -26,8 +26,9 @@ import balance  # noqa: E402
 
 SCENE = os.path.join(balance.ROOT, "assets", "scenes", "Cricket.toml")
 
-# Where the striker stands: the field is scaled about him. The boundary is a circle about
-# CENTRE, and a fielder stands at least ROPE_GAP metres inside it.
+# Where the striker stands: the field is scaled about him. The boundary is an ellipse about
+# CENTRE (a circle when its radii along x and z are equal), and a fielder stands at least
+# ROPE_GAP metres inside it.
 STRIKER = (-0.3, 19.4)
 CENTRE = (0.0, 10.0)
 ROPE_GAP = 5.5
@@ -64,24 +65,47 @@ def read_positions():
     return out
 
 
-def inside_rope(x, z, radius):
+def read_boundary():
+    """The boundary's radii along x and z in the scene file (radiusZ 0 or absent: round)."""
+    text = open(SCENE).read()
+    m = re.search(r'name = "Boundry"\n(?:.*\n)*?  \[object\.Collider\]\n((?:  .*\n)*)', text)
+    fields = dict(re.findall(r"^  (\w+) = (.*)$", m.group(1), re.M))
+    radius = float(fields["radius"])
+    radius_z = float(fields.get("radiusZ", 0)) or radius
+    return radius, radius_z
+
+
+def rope_distance(angle, radius, radius_z=None):
+    """How far from the striker, along the line at `angle` (0 straight back past the bowler,
+    + to the leg side), the ellipse of these radii about CENTRE lies."""
+    rz = radius if radius_z is None else radius_z
+    a = math.radians(angle)
+    ux, uz = math.sin(a) / radius, -math.cos(a) / rz
+    ox, oz = (STRIKER[0] - CENTRE[0]) / radius, (STRIKER[1] - CENTRE[1]) / rz
+    qa = ux * ux + uz * uz
+    b = ox * ux + oz * uz
+    return (-b + math.sqrt(b * b - qa * (ox * ox + oz * oz - 1))) / qa
+
+
+def inside_rope(x, z, radius, radius_z=None):
     """Pulls a point back towards the striker until it stands ROPE_GAP inside the boundary."""
-    limit = radius - ROPE_GAP
+    rz = radius if radius_z is None else radius_z
     for _ in range(60):
-        if math.hypot(x - CENTRE[0], z - CENTRE[1]) <= limit:
+        if ((x - CENTRE[0]) / (radius - ROPE_GAP)) ** 2 + \
+                ((z - CENTRE[1]) / (rz - ROPE_GAP)) ** 2 <= 1:
             break
         x = STRIKER[0] + 0.98 * (x - STRIKER[0])
         z = STRIKER[1] + 0.98 * (z - STRIKER[1])
     return x, z
 
 
-def field_settings(ring, deep, radius, positions):
+def field_settings(ring, deep, radius, positions, radius_z=None):
     sets = []
     for group, k in ((RING, ring), (DEEP, deep)):
         for name in group:
             x, y, z = positions[name]
             nx, nz = inside_rope(STRIKER[0] + k * (x - STRIKER[0]),
-                                 STRIKER[1] + k * (z - STRIKER[1]), radius)
+                                 STRIKER[1] + k * (z - STRIKER[1]), radius, radius_z)
             sets.append(f"{name}.position=[{nx:.1f}, {y:g}, {nz:.1f}]")
     return sets
 
@@ -92,8 +116,12 @@ def settings_of(values, positions):
         if key in ("ring", "deep"):
             continue
         sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={round(v, 3):g}")
-    return sets + field_settings(values["ring"], values["deep"],
-                                 values["Boundry/Collider.radius"], positions)
+    # A drawn radius is along x; an oval scene keeps its radius along z, a round one stays round.
+    radius = values["Boundry/Collider.radius"]
+    scene_radius, scene_radius_z = read_boundary()
+    radius_z = values.get("Boundry/Collider.radiusZ",
+                          radius if scene_radius_z == scene_radius else scene_radius_z)
+    return sets + field_settings(values["ring"], values["deep"], radius, positions, radius_z)
 
 
 def draw(rng):

@@ -25,8 +25,10 @@ physics::Shape ColliderShape(const Collider& c, Vec3 scale) {
     shape = physics::Shape::Capsule(c.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
                                     c.height * std::fabs(scale.y));
   } else if (c.shape == "cylinder") {
-    shape = physics::Shape::Cylinder(c.radius * std::max(std::fabs(scale.x), std::fabs(scale.z)),
-                                     c.height * std::fabs(scale.y));
+    float across = std::max(std::fabs(scale.x), std::fabs(scale.z));
+    float radiusZ = c.radiusZ > 0 ? c.radiusZ : c.radius;
+    shape = physics::Shape::EllipticCylinder(c.radius * across, radiusZ * across,
+                                             c.height * std::fabs(scale.y));
   } else if (c.shape == "plane") {
     shape = physics::Shape::Plane();
   } else {
@@ -46,10 +48,17 @@ const std::string& Collision::tag() const {
 // ---- Collider ----
 
 void Collider::Fields(FieldSet<Collider>& f) {
-  f("shape", &Collider::shape)("radius", &Collider::radius)("size", &Collider::size);
+  f("shape", &Collider::shape)("radius", &Collider::radius)("radiusZ", &Collider::radiusZ);
+  f("size", &Collider::size);
   f("height", &Collider::height)("center", &Collider::center)("isTrigger", &Collider::isTrigger);
   f("bounciness", &Collider::bounciness)("friction", &Collider::friction);
   f("rollingFriction", &Collider::rollingFriction);
+  f.Check("radiusZ", [](const Collider& c) -> std::string {
+    if (c.radiusZ == 0) return "";
+    if (c.shape != "cylinder") return "only a cylinder takes a second radius, not a " + c.shape;
+    if (!(c.radiusZ > 0)) return "expected a radius of more than 0 (or 0 for a round cylinder)";
+    return "";
+  });
 }
 
 RigidBody* Collider::attachedRigidBody() const {

@@ -34,6 +34,9 @@ class Collider : public Behaviour {
 
   std::string shape = "box";  // sphere, box, capsule, cylinder or plane
   float radius = 0.5f;
+  // A cylinder's radius along local z when it is an oval, `radius` being along x; 0 keeps it
+  // round.
+  float radiusZ = 0;
   Vec3 size{1, 1, 1};  // a box's full extents
   float height = 1;    // capsules and cylinders stand along local y
   Vec3 center;

@@ -377,6 +377,73 @@ tag = "Boundry"
   EXPECT_EQ(o.ropeRadius, gfx::ground::kBoundaryRadius);
 }
 
+// An oval volume (`radiusZ`) gives an oval rope, turned as the volume is in the ground's frame,
+// with its boards just outside it all round.
+TEST_F(SceneFrameTest, AnOvalRopeAndItsBoardsFollowTheVolume) {
+  ASSERT_TRUE(LoadText(R"(
+[[object]]
+name = "Ground"
+  [object.MeshRenderer]
+  mesh = "ground"
+[[object]]
+name = "Boundary"
+tag = "Boundry"
+position = [0, 0, 10]
+  [object.Collider]
+  shape = "cylinder"
+  radius = 60
+  radiusZ = 80
+  height = 300
+  isTrigger = true
+)"));
+  engine::Transform& boundary = Object("Boundary").transform();
+  engine::Transform& ground = Object("Ground").transform();
+  const struct {
+    const char* what;
+    float boundaryYaw, groundYaw, ropeYaw;
+  } turns[] = {
+      {"square to the ground", 0, 0, 0},
+      {"volume turned", 30, 0, 30},
+      {"ground turned", 0, 90, -90},
+  };
+  for (const auto& t : turns) {
+    boundary.SetRotation(engine::Quat::AngleAxis(t.boundaryYaw, Vec3::Up()));
+    ground.SetRotation(engine::Quat::AngleAxis(t.groundYaw, Vec3::Up()));
+    gfx::GroundOptions o;
+    PlaceRope(rt.scene(), ground, o);
+    EXPECT_NEAR(o.ropeRadius, 60, 1e-4f) << t.what;
+    EXPECT_NEAR(o.ropeRadiusZ, 80, 1e-4f) << t.what;
+    EXPECT_NEAR(o.ropeYaw, t.ropeYaw, 1e-3f) << t.what;
+  }
+
+  boundary.SetRotation(engine::Quat::Identity());
+  ground.SetRotation(engine::Quat::Identity());
+  SceneFrame f = Build();
+  const auto& g = fake.resources.Ground();
+  auto rope = std::ranges::find_if(f.frame.items, [&](const auto& d) { return d.mesh == g.rope; });
+  ASSERT_NE(rope, f.frame.items.end());
+  const float r = gfx::ground::kBoundaryRadius;
+  Vec3 square = gfx::TransformPoint(rope->model, {r, 0, 0});
+  Vec3 straight = gfx::TransformPoint(rope->model, {0, 0, -r});
+  EXPECT_NEAR(square.x, 60, 1e-3f);
+  EXPECT_NEAR(square.z, 10, 1e-3f);
+  EXPECT_NEAR(straight.x, 0, 1e-3f);
+  EXPECT_NEAR(straight.z, -70, 1e-3f);
+
+  int boards = 0;
+  for (const gfx::DrawItem& d : f.frame.items) {
+    Vec3 at = gfx::TransformPoint(d.model, {});
+    if (d.mesh != g.box || std::fabs(at.y - 0.45f) > 1e-4f) continue;
+    ++boards;
+    // On the oval 3 m beyond the rope, facing out of it.
+    float u = at.x / 63, w = (at.z - 10) / 83;
+    EXPECT_NEAR(u * u + w * w, 1, 1e-3f) << "board at " << at.x << ", " << at.z;
+    Vec3 out = gfx::TransformVector(d.model, {0, 0, 1});
+    EXPECT_GT(out.x * u / 63 + out.z * w / 83, 0) << "board at " << at.x << ", " << at.z;
+  }
+  EXPECT_EQ(boards, 48);
+}
+
 TEST_F(SceneFrameTest, SceneStumpsReplaceTheGroundsAtTheirEnd) {
   ASSERT_TRUE(LoadText(R"(
 [[object]]

@@ -186,4 +186,104 @@ TEST_F(PhysicsScene, PausedTimeStepsNothingAndResumesWhereItStopped) {
   EXPECT_NEAR(ball->transform().position().z - at.z, 10, 0.05) << "one more second at 10 m/s";
 }
 
+// A cylinder volume's radii come from the scene: `radius` along x, `radiusZ` along z (0 or
+// left out: round), both scaled by the wider of the transform's x and z scales.
+TEST(ColliderFromScene, ACylinderReadsItsRadiiAndTheWorldHoldsWhatTheyDescribe) {
+  const struct {
+    const char* what;
+    const char* fields;
+    const char* scale;
+    float radius, radiusZ;
+    engine::Vec3 inside, outside;  // from the volume's centre
+  } cases[] = {
+      {"round", "radius = 70", "[1, 1, 1]", 70, 70, {0, 0, 69.9f}, {0, 0, 70.1f}},
+      {"radiusZ 0 is round",
+       "radius = 70\nradiusZ = 0",
+       "[1, 1, 1]",
+       70,
+       70,
+       {69.9f, 0, 0},
+       {70.1f, 0, 0}},
+      {"longer along z",
+       "radius = 60\nradiusZ = 80",
+       "[1, 1, 1]",
+       60,
+       80,
+       {0, 0, 79.9f},
+       {60.1f, 0, 0}},
+      {"longer along x",
+       "radius = 80\nradiusZ = 60",
+       "[1, 1, 1]",
+       80,
+       60,
+       {79.9f, 0, 0},
+       {0, 0, 60.1f}},
+      {"scaled", "radius = 30\nradiusZ = 40", "[2, 1, 0.5]", 60, 80, {0, 0, 79.9f}, {60.1f, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    std::string text = std::string(R"([[object]]
+name = "Boundry"
+position = [0, 0, 10]
+scale = )") + c.scale + R"(
+  [object.Collider]
+  shape = "cylinder"
+  height = 300
+  isTrigger = true
+  )" + c.fields + R"(
+[[object]]
+name = "Ball"
+  [object.Collider]
+  shape = "sphere"
+  [object.RigidBody]
+  useGravity = false
+)";
+    engine::LoadResult r = engine::BuildSceneFromText(rt.scene(), text, "oval.toml", rt.registry());
+    ASSERT_TRUE(r) << r.error;
+    rt.scene().EndBuild();
+    engine::GameObject& boundary = *rt.scene().Find("Boundry");
+    const auto& collider = *boundary.GetComponent<engine::Collider>();
+    engine::physics::Shape shape =
+        engine::ColliderShape(collider, boundary.transform().lossyScale());
+    EXPECT_EQ(shape.kind, engine::physics::ShapeKind::Cylinder);
+    EXPECT_FLOAT_EQ(shape.radius, c.radius);
+    EXPECT_FLOAT_EQ(shape.radiusZ, c.radiusZ);
+
+    // The ball taken from just inside to just outside leaves the volume there, once.
+    auto& ball = *rt.scene().Find("Ball")->GetComponent<engine::RigidBody>();
+    ball.Teleport(engine::Vec3{0, 0, 10} + c.inside, {});
+    rt.RunFrames(2);
+    EXPECT_TRUE(rt.physics().world().TriggerExits().empty());
+    ball.Teleport(engine::Vec3{0, 0, 10} + c.outside, {});
+    rt.physics().Step(engine::physics::kFixedStep);
+    ASSERT_EQ(rt.physics().world().TriggerExits().size(), 1u);
+    EXPECT_EQ(rt.physics().world().TriggerExits()[0].trigger, collider.body());
+  }
+}
+
+TEST(ColliderFromScene, ABadSecondRadiusIsRefusedNamingIt) {
+  const struct {
+    const char* what;
+    const char* collider;
+    const char* says;
+  } cases[] = {
+      {"negative", "shape = 'cylinder'\nradius = 70\nradiusZ = -5", "more than 0"},
+      {"on a box", "shape = 'box'\nradiusZ = 5", "only a cylinder"},
+      {"on a sphere", "shape = 'sphere'\nradiusZ = 5", "only a cylinder"},
+      {"not a number", "shape = 'cylinder'\nradiusZ = 'wide'", "number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::Runtime rt;
+    std::string text =
+        std::string("[[object]]\nname = 'Boundry'\n  [object.Collider]\n  ") + c.collider + "\n";
+    engine::LoadResult r = engine::BuildSceneFromText(rt.scene(), text, "oval.toml", rt.registry());
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error.find("oval.toml"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("Collider.radiusZ"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+  }
+}
+
 }  // namespace

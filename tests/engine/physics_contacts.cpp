@@ -208,6 +208,39 @@ TEST(Kinematic, TouchingStaticBodiesIsNoContact) {
   EXPECT_TRUE(r.contacts.empty());
 }
 
+// A static oval post, 1 m across x and 0.3 m along z, standing on the ground: a ball dropped
+// on it stops on its top where the post is, and falls past it to the ground where it is not.
+TEST(Oval, CollidesAsAnOvalNotAsACircle) {
+  const struct {
+    const char* where;
+    Vec3 drop;
+    bool onTop;
+  } cases[] = {
+      {"over its long radius", {0.85f, 2, 0}, true},
+      {"over its short radius", {0, 2, 0.25f}, true},
+      {"beyond its short radius, within its long one", {0, 2, 0.45f}, false},
+      {"within a circle of its long radius, beyond its curve", {0.5f, 2, 0.4f}, false},
+  };
+  for (const auto& c : cases) {
+    World world;
+    BodyId ground = world.Create(Ground());
+    BodyDesc post;
+    post.kind = BodyKind::Static;
+    post.shape = Shape::EllipticCylinder(1, 0.3f, 1);
+    post.position = {0, 0.5f, 0};
+    BodyId oval = world.Create(post);
+    BodyId ball = world.Create(Ball(c.drop));
+    Recording r;
+    StepAndRecord(world, Seconds(1), r);
+    ASSERT_FALSE(r.contacts.empty()) << c.where;
+    EXPECT_EQ(r.contacts[0].a, c.onTop ? oval : ground) << c.where;
+    EXPECT_EQ(r.contacts[0].b, ball) << c.where;
+    if (c.onTop) {
+      EXPECT_NEAR(world.Position(ball).y, 1 + kBallRadius, 0.02f) << c.where;
+    }
+  }
+}
+
 TEST(Contacts, AreSortedByPairAndNameEachPairOnce) {
   World world;
   world.Create(Ground());

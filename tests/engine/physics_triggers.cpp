@@ -33,6 +33,9 @@ Shape Shifted(Shape s, Vec3 center) {
 const Shape kBox = Shape::Box({1, 2, 3});
 const Shape kCylinder = Shape::Cylinder(2, 4);
 const Shape kCapsule = Shape::Capsule(1, 4);
+// An oval 3 across x, 5 along z: a point inside the round cylinder of either radius may be
+// outside it.
+const Shape kOval = Shape::EllipticCylinder(3, 5, 4);
 INSTANTIATE_TEST_SUITE_P(
     Shapes, Contains,
     ::testing::Values(
@@ -45,6 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         PointCase{"CylinderRim", kCylinder, {1.4f, 2, 1.4f}, true},
         PointCase{"CylinderPastRim", kCylinder, {1.5f, 0, 1.5f}, false},
         PointCase{"CylinderAboveTop", kCylinder, {0, 2.01f, 0}, false},
+        PointCase{"OvalEndOfX", kOval, {-3, 0, 0}, true},
+        PointCase{"OvalEndOfZ", kOval, {0, 2, 5}, true},
+        PointCase{"OvalPastX", kOval, {3.01f, 0, 0}, false},
+        PointCase{"OvalPastZ", kOval, {0, 0, -5.01f}, false},
+        PointCase{"OvalJustInsideItsCurve", kOval, {1.78f, 0, 4}, true},
+        PointCase{"OvalJustPastItsCurve", kOval, {1.85f, 0, 4}, false},
+        PointCase{"OvalWithinXsRadiusOfTheCentre", kOval, {2, 0, 2}, true},
+        PointCase{"OvalOutsideThoughWithinZsRadius", kOval, {3.5f, 0, 1}, false},
+        PointCase{"OvalAboveTop", kOval, {0, 2.01f, 0}, false},
         PointCase{"CapsuleInCap", kCapsule, {0, 1.9f, 0}, true},
         PointCase{"CapsuleCapCorner", kCapsule, {0.9f, 1.9f, 0}, false},
         PointCase{"CapsuleSide", kCapsule, {0, 0, 0.99f}, true},
@@ -88,15 +100,17 @@ TEST_P(TriggerExitOnce, ABallLeavingReportsOneExitWhenItsCentreCrossesOut) {
   EXPECT_EQ(world.Velocity(ball), (Vec3{speed, 0, 0}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Volumes, TriggerExitOnce,
-                         ::testing::Values(ExitCase{"Box", Shape::Box({1, 1, 1}), {}, 1},
-                                           ExitCase{"BoxTurned", Shape::Box({1, 1, 2}),
-                                                    Quat::Euler(0, 90, 0), 2},
-                                           ExitCase{"Sphere", Shape::Sphere(1.5f), {}, 1.5f},
-                                           ExitCase{"Cylinder", Shape::Cylinder(2, 0.5f), {}, 2},
-                                           ExitCase{"CylinderLyingAcross", Shape::Cylinder(0.5f, 3),
-                                                    Quat::Euler(0, 0, 90), 1.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Volumes, TriggerExitOnce,
+    ::testing::Values(
+        ExitCase{"Box", Shape::Box({1, 1, 1}), {}, 1},
+        ExitCase{"BoxTurned", Shape::Box({1, 1, 2}), Quat::Euler(0, 90, 0), 2},
+        ExitCase{"Sphere", Shape::Sphere(1.5f), {}, 1.5f},
+        ExitCase{"Cylinder", Shape::Cylinder(2, 0.5f), {}, 2},
+        ExitCase{"CylinderLyingAcross", Shape::Cylinder(0.5f, 3), Quat::Euler(0, 0, 90), 1.5f},
+        ExitCase{"Oval", Shape::EllipticCylinder(2, 1, 0.5f), {}, 2},
+        ExitCase{"OvalTurned", Shape::EllipticCylinder(2, 1, 0.5f), Quat::Euler(0, 90, 0), 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Field : ::testing::Test {
   World world;

@@ -78,11 +78,14 @@ TEST_F(CricketSceneFile, PlayersStandWhereTheRulesExpectThem) {
   auto fielders = rt.scene().FindGameObjectsWithTag("Fielder");
   EXPECT_EQ(fielders.size(), 9u);
   EXPECT_EQ(gm->fielderpos.size(), fielders.size());
+  // More than 5 m inside the rope, round or oval.
+  const engine::Collider& rope = ColliderOf("Boundry");
+  const float inX = rope.radius - 5, inZ = (rope.radiusZ > 0 ? rope.radiusZ : rope.radius) - 5;
   for (engine::GameObject* f : fielders) {
     EXPECT_NE(f->GetComponent<engine::Animator>(), nullptr) << f->name();
     const engine::Vec3 p = f->transform().position();
-    EXPECT_LT(std::hypot(p.x, p.z - 10), ColliderOf("Boundry").radius - 5)
-        << f->name() << " inside the rope";
+    const float u = p.x / inX, w = (p.z - 10) / inZ;
+    EXPECT_LT(u * u + w * w, 1) << f->name() << " inside the rope";
   }
   EXPECT_GT(Position("Keeper").z, 25);
   EXPECT_NE(Obj("Keeper").GetComponent<engine::Animator>()->FindState("catch"), nullptr);

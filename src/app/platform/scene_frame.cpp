@@ -84,7 +84,8 @@ void AppendColliders(engine::Scene& scene, const DrawResources& res,
       bool capsule = c->shape == "capsule";
       kind = capsule ? gfx::MeshKind::kCapsule : gfx::MeshKind::kCylinder;
       // The capsule mesh is twice as tall as it is wide.
-      size = {2 * c->radius, capsule ? c->height / 2 : c->height, 2 * c->radius};
+      float radiusZ = !capsule && c->radiusZ > 0 ? c->radiusZ : c->radius;
+      size = {2 * c->radius, capsule ? c->height / 2 : c->height, 2 * radiusZ};
     } else if (c->shape == "plane") {
       continue;  // the ground itself
     }
@@ -141,9 +142,14 @@ void PlaceRope(const engine::Scene& scene, const engine::Transform& ground,
     Vec3 centre = b.position() + b.rotation() * Vec3{volume.center.x, 0, volume.center.z};
     // The ground's art ignores its scale, so only its pose is undone.
     engine::Quat r = ground.rotation();
-    Vec3 local = engine::Quat{-r.x, -r.y, -r.z, r.w} * (centre - ground.position());
+    const engine::Quat undo{-r.x, -r.y, -r.z, r.w};
+    Vec3 local = undo * (centre - ground.position());
     options.ropeCentre = {local.x, local.z};
     options.ropeRadius = volume.radius;
+    options.ropeRadiusZ = volume.radiusZ;
+    // The volume's x axis as the ground sees it, turned about up.
+    Vec3 across = undo * (b.rotation() * Vec3{1, 0, 0});
+    options.ropeYaw = std::atan2(-across.z, across.x) * engine::kRad2Deg;
     return;
   }
 }

@@ -107,6 +107,22 @@ void CrowdFrameUv(int frame, engine::Vec2* offset, engine::Vec2* scale) {
   *offset = {float(column) * scale->x, float(row) * scale->y};
 }
 
+Board RopeBoard(float rx, float rz, float beyond, int i, int count) {
+  const float step = 2 * engine::kPi / count;
+  const float t = step * i;
+  const float s = std::sin(t), c = std::cos(t);
+  // On the ellipse beyond the rope by `beyond` along each axis; for a circle, the
+  // parallel ring.
+  const float ax = rx + beyond, az = rz + beyond;
+  Board b;
+  b.at = {ax * s, az * c};
+  // Facing along the ellipse's normal there, (x / ax^2, z / az^2).
+  b.yaw = std::atan2(s / ax, c / az) * engine::kRad2Deg;
+  // The arc a board covers: the ellipse's speed in t times the step.
+  b.width = std::hypot(ax * c, az * s) * step * 0.98f;
+  return b;
+}
+
 GroundAssets CreateGroundAssets(Renderer& r) {
   GroundAssets a;
   a.field = r.CreateMesh(MakeDisc(kFieldRadius, 128));
@@ -130,15 +146,16 @@ void AppendGround(const GroundAssets& a, float time, std::vector<DrawItem>& out,
   AppendEnd(a, kStrikerStumpsZ, -1, options.strikerStumps, out);
   // The rope mesh is made at the default radius and stretched to the scene's.
   const Vec3 ropeCentre{options.ropeCentre.x, 0, options.ropeCentre.y};
-  const float stretch = options.ropeRadius / kBoundaryRadius;
-  out.push_back(Item(a.rope, ropeCentre + Vec3{0, 0.07f, 0}, {}, {stretch, 1, stretch}, kWhite));
+  const Quat turn = Quat::AngleAxis(options.ropeYaw, Vec3::Up());
+  out.push_back(Item(
+      a.rope, ropeCentre + Vec3{0, 0.07f, 0}, turn,
+      {options.ropeRadius / kBoundaryRadius, 1, options.ropeRadiusZ / kBoundaryRadius}, kWhite));
   // Advertising boards a few metres beyond the rope.
   const int boards = 48;
   for (int i = 0; i < boards; ++i) {
-    Quat facing = Quat::AngleAxis(360.0f * i / boards, Vec3::Up());
-    float radius = options.ropeRadius + 3;
-    out.push_back(Item(a.box, ropeCentre + Vec3{0, 0.45f, 0} + facing * Vec3{0, 0, radius}, facing,
-                       {2 * engine::kPi * radius / boards * 0.98f, 0.9f, 0.1f},
+    Board b = RopeBoard(options.ropeRadius, options.ropeRadiusZ, 3, i, boards);
+    Vec3 at = ropeCentre + Vec3{0, 0.45f, 0} + turn * Vec3{b.at.x, 0, b.at.y};
+    out.push_back(Item(a.box, at, turn * Quat::AngleAxis(b.yaw, Vec3::Up()), {b.width, 0.9f, 0.1f},
                        kBoardColors[i % 4]));
   }
   AppendStands(a, time, out);

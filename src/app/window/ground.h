@@ -37,13 +37,27 @@ GroundAssets CreateGroundAssets(Renderer& renderer);
 
 // Which ends get the ground's own stumps and bails. A scene that draws its
 // own stumps (they fly when bowled) turns its end off. The rope and its boards
-// go where the scene's boundary lies: centre (x, z) and radius in metres.
+// go where the scene's boundary lies: centre (x, z) and radii in metres, an
+// ellipse with `ropeRadius` along its own x and `ropeRadiusZ` along its z,
+// turned `ropeYaw` degrees about up.
 struct GroundOptions {
   bool bowlerStumps = true;
   bool strikerStumps = true;
   engine::Vec2 ropeCentre{0, ground::kPitchCentreZ};
   float ropeRadius = ground::kBoundaryRadius;
+  float ropeRadiusZ = ground::kBoundaryRadius;
+  float ropeYaw = 0;
 };
+
+// Where the boards stand round a rope of radii (`rx`, `rz`) in its own frame,
+// `beyond` metres outside it: centre (x, z), the yaw that faces one outwards,
+// and its width so that `count` of them go round with small gaps.
+struct Board {
+  engine::Vec2 at;
+  float yaw = 0;
+  float width = 0;
+};
+Board RopeBoard(float rx, float rz, float beyond, int i, int count);
 
 // `time` in seconds drives the crowd flip-book.
 void AppendGround(const GroundAssets& assets, float time, std::vector<DrawItem>& out,

@@ -27,8 +27,13 @@ Shape Shape::Capsule(float radius, float height) {
 }
 
 Shape Shape::Cylinder(float radius, float height) {
-  Shape s = Capsule(radius, height);
+  return EllipticCylinder(radius, radius, height);
+}
+
+Shape Shape::EllipticCylinder(float radiusX, float radiusZ, float height) {
+  Shape s = Capsule(radiusX, height);
   s.kind = ShapeKind::Cylinder;
+  s.radiusZ = radiusZ;
   return s;
 }
 
@@ -48,8 +53,12 @@ bool ContainsPoint(const Shape& s, Vec3 local) {
     case ShapeKind::Box:
       return std::fabs(p.x) <= s.halfExtents.x && std::fabs(p.y) <= s.halfExtents.y &&
              std::fabs(p.z) <= s.halfExtents.z;
-    case ShapeKind::Cylinder:
-      return std::fabs(p.y) <= s.height * 0.5f && p.x * p.x + p.z * p.z <= s.radius * s.radius;
+    case ShapeKind::Cylinder: {
+      if (!(std::fabs(p.y) <= s.height * 0.5f)) return false;
+      if (s.radiusZ == s.radius) return p.x * p.x + p.z * p.z <= s.radius * s.radius;
+      float u = p.x / s.radius, w = p.z / s.radiusZ;
+      return u * u + w * w <= 1;
+    }
     case ShapeKind::Capsule: {
       // Distance to the segment between the two cap centres.
       float halfSegment = std::fmax(s.height * 0.5f - s.radius, 0.0f);
