@@ -1,6 +1,7 @@
 #include "engine/physics_components.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -53,6 +54,14 @@ void Collider::Fields(FieldSet<Collider>& f) {
   f("height", &Collider::height)("center", &Collider::center)("isTrigger", &Collider::isTrigger);
   f("bounciness", &Collider::bounciness)("friction", &Collider::friction);
   f("rollingFriction", &Collider::rollingFriction);
+  f.Check("shape", [](const Collider& c) -> std::string {
+    // Anything else would be built as a box without a word.
+    static constexpr std::string_view kShapes[] = {"box", "sphere", "capsule", "cylinder", "plane"};
+    for (std::string_view s : kShapes) {
+      if (c.shape == s) return "";
+    }
+    return "unknown shape \"" + c.shape + "\": expected box, sphere, capsule, cylinder or plane";
+  });
   f.Check("radiusZ", [](const Collider& c) -> std::string {
     if (c.radiusZ == 0) return "";
     if (c.shape != "cylinder") return "only a cylinder takes a second radius, not a " + c.shape;

@@ -262,6 +262,26 @@ name = "Ball"
   }
 }
 
+TEST(ColliderFromScene, AnUnknownShapeIsRefusedNamingIt) {
+  for (const char* shape : {"cilinder", "Box", "", "mesh"}) {
+    SCOPED_TRACE(shape);
+    engine::Runtime rt;
+    std::string text =
+        std::string("[[object]]\nname = 'Post'\n  [object.Collider]\n  shape = '") + shape + "'\n";
+    engine::LoadResult r = engine::BuildSceneFromText(rt.scene(), text, "post.toml", rt.registry());
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error.find("post.toml"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("Collider.shape"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(std::string("\"") + shape + "\""), std::string::npos) << r.error;
+  }
+  for (const char* shape : {"box", "sphere", "capsule", "cylinder", "plane"}) {
+    engine::Runtime rt;
+    std::string text =
+        std::string("[[object]]\nname = 'Post'\n  [object.Collider]\n  shape = '") + shape + "'\n";
+    EXPECT_TRUE(engine::BuildSceneFromText(rt.scene(), text, "post.toml", rt.registry())) << shape;
+  }
+}
+
 TEST(ColliderFromScene, ABadSecondRadiusIsRefusedNamingIt) {
   const struct {
     const char* what;
