@@ -67,19 +67,10 @@ class FrameKinds {
 // Every mode, level and role at the first overs choice, one fixed seed each.
 std::vector<sim::SimOptions> Mix(int every) {
   std::vector<sim::SimOptions> mix;
-  int index = 0;
-  for (int mode = 0; mode <= 5; ++mode) {
-    for (int level = 0; level <= 2; ++level) {
-      for (bool bat : {true, false}) {
-        if (index++ % every != 0) continue;
-        sim::SimOptions o;
-        o.mode = mode;
-        o.difficulty = level;
-        o.wantBat = bat;
-        o.seed = static_cast<uint64_t>(index);
-        mix.push_back(o);
-      }
-    }
+  for (int i = 0; i < sim::kMixCells; i += every) {
+    sim::SimOptions o = sim::WithMixCell({}, i);
+    o.seed = static_cast<uint64_t>(i) + 1;
+    mix.push_back(o);
   }
   return mix;
 }

@@ -15,22 +15,13 @@ void BM_MatchMix(benchmark::State& state) {
   double simulated = 0, wall = 0;
   int matches = 0, unfinished = 0;
   for (auto _ : state) {
-    uint64_t seed = 0;
-    for (int mode = 0; mode <= 5; ++mode) {
-      for (int level = 0; level <= 2; ++level) {
-        for (bool bat : {true, false}) {
-          sim::SimOptions o;
-          o.mode = mode;
-          o.difficulty = level;
-          o.wantBat = bat;
-          auto t0 = std::chrono::steady_clock::now();
-          sim::MatchRecord m = sim::PlayMatch(o, ++seed);
-          wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-          simulated += m.simulatedSeconds;
-          unfinished += !m.finished;
-          ++matches;
-        }
-      }
+    for (int i = 0; i < sim::kMixCells; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      sim::MatchRecord m = sim::PlayMatch(sim::WithMixCell({}, i), static_cast<uint64_t>(i) + 1);
+      wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+      simulated += m.simulatedSeconds;
+      unfinished += !m.finished;
+      ++matches;
     }
   }
   state.counters["simulatedPerWall"] = simulated / wall;

@@ -27,8 +27,7 @@ physics::Shape ColliderShape(const Collider& c, Vec3 scale) {
                                     c.height * std::fabs(scale.y));
   } else if (c.shape == "cylinder") {
     float across = std::max(std::fabs(scale.x), std::fabs(scale.z));
-    float radiusZ = c.radiusZ > 0 ? c.radiusZ : c.radius;
-    shape = physics::Shape::EllipticCylinder(c.radius * across, radiusZ * across,
+    shape = physics::Shape::EllipticCylinder(c.radius * across, c.radiusAlongZ() * across,
                                              c.height * std::fabs(scale.y));
   } else if (c.shape == "plane") {
     shape = physics::Shape::Plane();

@@ -37,6 +37,7 @@ class Collider : public Behaviour {
   // A cylinder's radius along local z when it is an oval, `radius` being along x; 0 keeps it
   // round.
   float radiusZ = 0;
+  float radiusAlongZ() const { return radiusZ > 0 ? radiusZ : radius; }
   Vec3 size{1, 1, 1};  // a box's full extents
   float height = 1;    // capsules and cylinders stand along local y
   Vec3 center;

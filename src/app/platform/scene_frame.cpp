@@ -84,8 +84,8 @@ void AppendColliders(engine::Scene& scene, const DrawResources& res,
       bool capsule = c->shape == "capsule";
       kind = capsule ? gfx::MeshKind::kCapsule : gfx::MeshKind::kCylinder;
       // The capsule mesh is twice as tall as it is wide.
-      float radiusZ = !capsule && c->radiusZ > 0 ? c->radiusZ : c->radius;
-      size = {2 * c->radius, capsule ? c->height / 2 : c->height, 2 * radiusZ};
+      size = {2 * c->radius, capsule ? c->height / 2 : c->height,
+              2 * (capsule ? c->radius : c->radiusAlongZ())};
     } else if (c->shape == "plane") {
       continue;  // the ground itself
     }

@@ -26,12 +26,7 @@ PlayedMatch PlayOne(const SimOptions& options, int index) {
 
 PlayedMatch PlayRunMatch(const SimOptions& options, int index) {
   if (!options.mix) return PlayOne(options, index);
-  SimOptions cell = options;
-  const MixCell c = MixCellOf(index);
-  cell.mode = c.mode;
-  cell.difficulty = c.difficulty;
-  cell.wantBat = c.wantBat;
-  return PlayOne(cell, index);
+  return PlayOne(WithMixCell(options, index), index);
 }
 
 RunEnd RunMatches(const SimOptions& options, int jobs,

@@ -13,26 +13,21 @@ void Settings(JsonWriter& j, const SimOptions& o) {
   j.Key("settings");
   j.BeginObject();
   // A mix has no one mode, level or role: each match names its own.
+  auto unlessMix = [&](auto write) {
+    if (o.mix) {
+      j.Null();
+    } else {
+      write();
+    }
+  };
   j.Key("mode");
-  if (o.mix) {
-    j.Null();
-  } else {
-    j.Int(o.mode);
-  }
+  unlessMix([&] { j.Int(o.mode); });
   j.Key("oversIndex");
   j.Int(o.oversIndex);
   j.Key("difficulty");
-  if (o.mix) {
-    j.Null();
-  } else {
-    j.Int(o.difficulty);
-  }
+  unlessMix([&] { j.Int(o.difficulty); });
   j.Key("role");
-  if (o.mix) {
-    j.Null();
-  } else {
-    j.String(o.wantBat ? "bat" : "bowl");
-  }
+  unlessMix([&] { j.String(o.wantBat ? "bat" : "bowl"); });
   j.Key("seed");
   j.Int(static_cast<long long>(o.seed));
   j.Key("matches");

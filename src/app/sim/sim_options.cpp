@@ -36,6 +36,14 @@ MixCell MixCellOf(int index) {
   return {cell / 6, cell / 2 % 3, cell % 2 == 0};
 }
 
+SimOptions WithMixCell(SimOptions o, int index) {
+  const MixCell c = MixCellOf(index);
+  o.mode = c.mode;
+  o.difficulty = c.difficulty;
+  o.wantBat = c.wantBat;
+  return o;
+}
+
 ParseResult ParseSimOptions(int argc, const char* const* argv) {
   SimOptions o;
   CLI::App app{

@@ -56,6 +56,8 @@ struct MixCell {
   bool wantBat = true;
 };
 MixCell MixCellOf(int index);
+// `o` playing match `index`'s cell of the mix instead of its own mode, level and role.
+SimOptions WithMixCell(SimOptions o, int index);
 
 struct ParseResult {
   std::optional<SimOptions> options;  // empty when the program should stop
