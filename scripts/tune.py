@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Searches the scene values the game leaves to its scenes (boundary, field,
-the ball's air resistance, the ground's bounce and friction, the target range)
-for the balance goals, with the balance report's figures, and writes the best
-values found into assets/scenes/Cricket.toml.
+the ball's air resistance, the ground's bounce and friction, the target range,
+the length the computer bowls, the slowest ball) for the balance goals, with
+the balance report's figures, and writes the best values found into
+assets/scenes/Cricket.toml.
 
   scripts/tune.py --trials 60 --matches 60            # random search, prints the best
   scripts/tune.py --trials 60 --write                 # ... and writes it into the scene
@@ -36,6 +37,9 @@ RING = ["FielderPoint", "FielderCover", "FielderMidOff", "FielderMidOn", "Fielde
         "FielderSquareLeg"]
 DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
 
+SLOWEST = "GameManager/GameManager.minInGameBallSpeed"
+KMH_PER_MS = 3.6  # the speed read-out in km/h follows the ball's own speed
+
 # name: (low, high, whole number), searched uniformly.
 SPACE = {
     "Ball/RigidBody.drag": (0.0, 0.4, False),
@@ -48,11 +52,20 @@ SPACE = {
     "Ground/Collider.friction": (0.3, 1.0, False),
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
+    # The slowest delivery in m/s (the meter's empty end, the computer's slowest draw): below
+    # 28 (101 km/h) the quicks bowl at spinners' pace; the fastest stays at 42 (151 km/h).
+    SLOWEST: (28, 38, True),
     # Scales of the scene's own field about the striker: 1 leaves it where it stands; a
     # fielder never goes nearer the rope than ROPE_GAP.
     "ring": (0.5, 1.6, False),
     "deep": (0.6, 1.8, False),
+    # The computer's pitch points: its window of lengths (minZValue to maxZValue, in drag units
+    # of 5 cm) moved this far towards the striker, its width kept. 40 units either way keeps
+    # the ball on the pitch.
+    "length": (-40.0, 40.0, False),
 }
+# What the derived values above are when the scene is left as it stands.
+UNCHANGED = {"ring": 1.0, "deep": 1.0, "length": 0.0}
 
 
 def read_positions():
@@ -73,6 +86,24 @@ def read_boundary():
     radius = float(fields["radius"])
     radius_z = float(fields.get("radiusZ", 0)) or radius
     return radius, radius_z
+
+
+def read_game_manager(group):
+    """The fields of one of the GameManager's groups in the scene file, as numbers."""
+    text = open(SCENE).read()
+    m = re.search(r'\[object\.GameManager\.%s\]\n((?:  .*\n)*)' % re.escape(group), text)
+    return {k: float(v) for k, v in re.findall(r"^  (\w+) = ([-0-9.]+)$", m.group(1), re.M)}
+
+
+def read_length_window():
+    """The computer's window of pitch lengths (minZValue, maxZValue) in the scene file."""
+    fields = read_game_manager("Marker")
+    return fields["minZValue"], fields["maxZValue"]
+
+
+def scene_values():
+    """What the searched values not read from the scene file's fields directly are now."""
+    return dict(UNCHANGED, **{SLOWEST: read_game_manager('"Ball Speed"')["minInGameBallSpeed"]})
 
 
 def rope_distance(angle, radius, radius_z=None):
@@ -113,7 +144,7 @@ def field_settings(ring, deep, radius, positions, radius_z=None):
 def settings_of(values, positions):
     sets = []
     for key, v in values.items():
-        if key in ("ring", "deep"):
+        if key in UNCHANGED:
             continue
         sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={round(v, 3):g}")
     # A drawn radius is along x; an oval scene keeps its radius along z, a round one stays round.
@@ -121,6 +152,13 @@ def settings_of(values, positions):
     scene_radius, scene_radius_z = read_boundary()
     radius_z = values.get("Boundry/Collider.radiusZ",
                           radius if scene_radius_z == scene_radius else scene_radius_z)
+    if SLOWEST in values:
+        sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={values[SLOWEST] * KMH_PER_MS:.0f}")
+    shift = values.get("length", 0.0)
+    if shift:
+        lo, hi = read_length_window()
+        sets += [f"GameManager/GameManager.minZValue={lo + shift:.0f}",
+                 f"GameManager/GameManager.maxZValue={hi + shift:.0f}"]
     return sets + field_settings(values["ring"], values["deep"], radius, positions, radius_z)
 
 
@@ -255,6 +293,9 @@ def main():
     rng = random.Random(a.seed)
     positions = read_positions()
     start = json.load(open(a.start)) if a.start else None
+    if start:
+        # A start written before a value was searched leaves it as the scene has it.
+        start = dict(scene_values(), **start)
     best = None
     for t in range(a.trials):
         values = draw(rng)
@@ -265,7 +306,7 @@ def main():
                 v = min(max(v, lo), hi)
                 values[k] = round(v) if whole else v
         if t == 0 and start:
-            values = dict(start)
+            values = {k: start[k] for k in SPACE}
         sets = settings_of(values, positions)
         report = trial_report(a.sim, sets, a.matches, a.seed, a.jobs)
         s = score(report)
