@@ -63,7 +63,7 @@ TEST(DeliveryAudit, NoBallRunCreditedByTheFallbackResetIsItsOwnBall) {
     int mode;
     uint64_t seed;
   };
-  for (Case c : {Case{2, 7018}, Case{4, 7015}}) {
+  for (Case c : {Case{2, 7018}, Case{4, 7017}}) {
     sim::SimOptions o;
     o.mode = c.mode;
     o.wantBat = false;
