@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Searches the scene values the game leaves to its scenes (boundary, field,
 the ball's air resistance, the ground's bounce and friction, the target range,
-the length the computer bowls, the slowest ball) for the balance goals, with
+the length the computer bowls, the slowest ball, the computer batsman's
+footwork) for the balance goals, with
 the balance report's figures, and writes the best values found into
 assets/scenes/Cricket.toml.
 
@@ -39,6 +40,7 @@ DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
 
 SLOWEST = "GameManager/GameManager.minInGameBallSpeed"
 KMH_PER_MS = 3.6  # the speed read-out in km/h follows the ball's own speed
+REACH = "Playerdata/BatControllerScript.boundaryPointX"
 
 # name: (low, high, whole number), searched uniformly.
 SPACE = {
@@ -55,6 +57,8 @@ SPACE = {
     # The slowest delivery in m/s (the meter's empty end, the computer's slowest draw): below
     # 28 (101 km/h) the quicks bowl at spinners' pace; the fastest stays at 42 (151 km/h).
     SLOWEST: (28, 38, True),
+    # How far either side of middle the computer batsman steps towards the ball's line.
+    REACH: (0.0, 1.0, False),
     # Scales of the scene's own field about the striker: 1 leaves it where it stands; a
     # fielder never goes nearer the rope than ROPE_GAP.
     "ring": (0.5, 1.6, False),
@@ -103,7 +107,10 @@ def read_length_window():
 
 def scene_values():
     """What the searched values not read from the scene file's fields directly are now."""
-    return dict(UNCHANGED, **{SLOWEST: read_game_manager('"Ball Speed"')["minInGameBallSpeed"]})
+    text = open(SCENE).read()
+    reach = re.search(r'name = "Playerdata"\n(?:.*\n)*?  boundaryPointX = ([-0-9.]+)\n', text)
+    return dict(UNCHANGED, **{SLOWEST: read_game_manager('"Ball Speed"')["minInGameBallSpeed"],
+                              REACH: float(reach.group(1))})
 
 
 def rope_distance(angle, radius, radius_z=None):
@@ -154,6 +161,8 @@ def settings_of(values, positions):
                           radius if scene_radius_z == scene_radius else scene_radius_z)
     if SLOWEST in values:
         sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={values[SLOWEST] * KMH_PER_MS:.0f}")
+    if REACH in values:  # the debug reach marker spans it
+        sets.append(f"Playerdata/BatControllerScript.batsmanReachXSize={2 * values[REACH]:.3g}")
     shift = values.get("length", 0.0)
     if shift:
         lo, hi = read_length_window()
