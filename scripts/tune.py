@@ -2,9 +2,8 @@
 """Searches the scene values the game leaves to its scenes (boundary, field,
 the ball's air resistance, the ground's bounce and friction, the target range,
 the length the computer bowls, the slowest ball, the computer batsman's
-footwork) for the balance goals, with
-the balance report's figures, and writes the best values found into
-assets/scenes/Cricket.toml.
+footwork) for the balance goals, with the balance report's figures, and
+writes the best values found into assets/scenes/Cricket.toml.
 
   scripts/tune.py --trials 60 --matches 60            # random search, prints the best
   scripts/tune.py --trials 60 --write                 # ... and writes it into the scene
@@ -22,6 +21,7 @@ import os
 import random
 import re
 import sys
+import tomllib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import balance  # noqa: E402
@@ -82,35 +82,38 @@ def read_positions():
     return out
 
 
+def scene_field(setting, default=None):
+    """The number an "Object/Component.field" setting names in the scene file, found in the
+    component's table or one of its groups (where set_in_scene writes it); `default` if the
+    component leaves it out."""
+    owner, field = setting.rsplit(".", 1)
+    obj, _, comp = owner.partition("/")
+    with open(SCENE, "rb") as f:
+        objects = tomllib.load(f)["object"]
+    table = next(o for o in objects if o.get("name") == obj)[comp]
+    for t in [table] + [g for g in table.values() if isinstance(g, dict)]:
+        if field in t:
+            return float(t[field])
+    if default is None:
+        raise SystemExit(f"tune: no {setting} in {SCENE}")
+    return default
+
+
 def read_boundary():
     """The boundary's radii along x and z in the scene file (radiusZ 0 or absent: round)."""
-    text = open(SCENE).read()
-    m = re.search(r'name = "Boundry"\n(?:.*\n)*?  \[object\.Collider\]\n((?:  .*\n)*)', text)
-    fields = dict(re.findall(r"^  (\w+) = (.*)$", m.group(1), re.M))
-    radius = float(fields["radius"])
-    radius_z = float(fields.get("radiusZ", 0)) or radius
-    return radius, radius_z
-
-
-def read_game_manager(group):
-    """The fields of one of the GameManager's groups in the scene file, as numbers."""
-    text = open(SCENE).read()
-    m = re.search(r'\[object\.GameManager\.%s\]\n((?:  .*\n)*)' % re.escape(group), text)
-    return {k: float(v) for k, v in re.findall(r"^  (\w+) = ([-0-9.]+)$", m.group(1), re.M)}
+    radius = scene_field("Boundry/Collider.radius")
+    return radius, scene_field("Boundry/Collider.radiusZ", 0.0) or radius
 
 
 def read_length_window():
     """The computer's window of pitch lengths (minZValue, maxZValue) in the scene file."""
-    fields = read_game_manager("Marker")
-    return fields["minZValue"], fields["maxZValue"]
+    return (scene_field("GameManager/GameManager.minZValue"),
+            scene_field("GameManager/GameManager.maxZValue"))
 
 
 def scene_values():
     """What the searched values not read from the scene file's fields directly are now."""
-    text = open(SCENE).read()
-    reach = re.search(r'name = "Playerdata"\n(?:.*\n)*?  boundaryPointX = ([-0-9.]+)\n', text)
-    return dict(UNCHANGED, **{SLOWEST: read_game_manager('"Ball Speed"')["minInGameBallSpeed"],
-                              REACH: float(reach.group(1))})
+    return dict(UNCHANGED, **{k: scene_field(k) for k in (SLOWEST, REACH)})
 
 
 def rope_distance(angle, radius, radius_z=None):
