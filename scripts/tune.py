@@ -2,7 +2,7 @@
 """Searches the scene values the game leaves to its scenes (boundary, field,
 the ball's air resistance, the ground's bounce and friction, the target range,
 the length the computer bowls, the slowest ball, the computer batsman's
-footwork) for the balance goals, with the balance report's figures, and
+footwork, the ball's mass) for the balance goals, with the balance report's figures, and
 writes the best values found into assets/scenes/Cricket.toml.
 
   scripts/tune.py --trials 60 --matches 60            # random search, prints the best
@@ -41,6 +41,22 @@ DEEP = ["FielderSlip", "FielderFineLeg", "FielderThirdMan"]
 SLOWEST = "GameManager/GameManager.minInGameBallSpeed"
 KMH_PER_MS = 3.6  # the speed read-out in km/h follows the ball's own speed
 REACH = "Playerdata/BatControllerScript.boundaryPointX"
+MASS = "Ball/RigidBody.mass"
+# Every push on the ball is an impulse, so a heavier ball leaves the bat slower. To change that
+# alone, the values that push it (the speed ranges) or that divide by its push (the spin and
+# bounce scalars) follow its mass, as do the stumps it knocks over: the deliveries, bounces and
+# throws stay what they were and only the bat's share of a hit shrinks. Each: (setting, power of
+# the mass it goes with).
+WITH_MASS = [
+    ("GameManager/GameManager.maxInGameBallSpeed", 1),
+    ("PracticePanel/CanvasManagerScript.minInGameBallSpeed", 1),
+    ("PracticePanel/CanvasManagerScript.maxInGameBallSpeed", 1),
+    ("Ball/BallControllerScript.spinScalar", 1),
+    ("Ball/BallControllerScript.bounceScalar", -1),
+] + [(f"Stump{i}/RigidBody.mass", 1) for i in (1, 2, 3)]
+WHOLE_WITH_MASS = {"GameManager/GameManager.maxInGameBallSpeed",
+                   "PracticePanel/CanvasManagerScript.minInGameBallSpeed",
+                   "PracticePanel/CanvasManagerScript.maxInGameBallSpeed"}
 
 # name: (low, high, whole number), searched uniformly.
 SPACE = {
@@ -55,8 +71,11 @@ SPACE = {
     "Ground/Collider.rollingFriction": (0.004, 0.06, False),
     "GameManager/GameManager.MaxTargetScore": (1, 12, True),
     # The slowest delivery in m/s (the meter's empty end, the computer's slowest draw): below
-    # 28 (101 km/h) the quicks bowl at spinners' pace; the fastest stays at 42 (151 km/h).
+    # 28 (101 km/h) the quicks bowl at spinners' pace; the fastest stays at 42 (151 km/h). The
+    # scene's value is this times the ball's mass.
     SLOWEST: (28, 38, True),
+    # The ball's mass, the scene's unit being today's ball (see WITH_MASS).
+    MASS: (1.0, 1.4, False),
     # How far either side of middle the computer batsman steps towards the ball's line.
     REACH: (0.0, 1.0, False),
     # Scales of the scene's own field about the striker: 1 leaves it where it stands; a
@@ -113,7 +132,20 @@ def read_length_window():
 
 def scene_values():
     """What the searched values not read from the scene file's fields directly are now."""
-    return dict(UNCHANGED, **{k: scene_field(k) for k in (SLOWEST, REACH)})
+    mass = scene_field(MASS)
+    return dict(UNCHANGED, **{REACH: scene_field(REACH), MASS: mass,
+                              SLOWEST: round(scene_field(SLOWEST) / mass)})
+
+
+def mass_settings(mass, slowest):
+    """The settings a ball of this mass brings with it (WITH_MASS), its slowest delivery
+    `slowest` m/s."""
+    scene_mass = scene_field(MASS)
+    sets = [f"{MASS}={round(mass, 3):g}", f"{SLOWEST}={round(slowest * mass)}"]
+    for key, power in WITH_MASS:
+        v = scene_field(key) * (mass / scene_mass) ** power
+        sets.append(f"{key}={round(v)}" if key in WHOLE_WITH_MASS else f"{key}={v:.4g}")
+    return sets
 
 
 def rope_distance(angle, radius, radius_z=None):
@@ -154,7 +186,7 @@ def field_settings(ring, deep, radius, positions, radius_z=None):
 def settings_of(values, positions):
     sets = []
     for key, v in values.items():
-        if key in UNCHANGED:
+        if key in UNCHANGED or key in (MASS, SLOWEST):
             continue
         sets.append(f"{key}={v:.0f}" if SPACE[key][2] else f"{key}={round(v, 3):g}")
     # A drawn radius is along x; an oval scene keeps its radius along z, a round one stays round.
@@ -163,7 +195,12 @@ def settings_of(values, positions):
     radius_z = values.get("Boundry/Collider.radiusZ",
                           radius if scene_radius_z == scene_radius else scene_radius_z)
     if SLOWEST in values:
-        sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={values[SLOWEST] * KMH_PER_MS:.0f}")
+        slowest = values[SLOWEST]
+        sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={slowest * KMH_PER_MS:.0f}")
+        if MASS in values:
+            sets += mass_settings(values[MASS], slowest)
+        else:
+            sets.append(f"{SLOWEST}={slowest:.0f}")
     if REACH in values:  # the debug reach marker spans it
         sets.append(f"Playerdata/BatControllerScript.batsmanReachXSize={2 * values[REACH]:.3g}")
     shift = values.get("length", 0.0)
