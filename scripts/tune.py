@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Searches the scene values the game leaves to its scenes (boundary, field,
 the ball's air resistance, the ground's bounce and friction, the target range,
-the length the computer bowls, the slowest ball, the computer batsman's
-footwork, the ball's mass) for the balance goals, with the balance report's figures, and
+the length and lines the computer bowls, the slowest ball, the computer
+batsman's footwork, the ball's mass) for the balance goals, with the balance report's figures, and
 writes the best values found into assets/scenes/Cricket.toml.
 
   scripts/tune.py --trials 60 --matches 60            # random search, prints the best
@@ -86,9 +86,13 @@ SPACE = {
     # of 5 cm) moved this far towards the striker, its width kept. 40 units either way keeps
     # the ball on the pitch.
     "length": (-40.0, 40.0, False),
+    # Its lines: the window across the pitch (minXValue to maxXValue, drag units) narrowed or
+    # widened about its centre by this factor, and its centre moved this far along x.
+    "line": (0.0, 1.5, False),
+    "line centre": (-6.0, 6.0, False),
 }
 # What the derived values above are when the scene is left as it stands.
-UNCHANGED = {"ring": 1.0, "deep": 1.0, "length": 0.0}
+UNCHANGED = {"ring": 1.0, "deep": 1.0, "length": 0.0, "line": 1.0, "line centre": 0.0}
 
 
 def read_positions():
@@ -128,6 +132,12 @@ def read_length_window():
     """The computer's window of pitch lengths (minZValue, maxZValue) in the scene file."""
     return (scene_field("GameManager/GameManager.minZValue"),
             scene_field("GameManager/GameManager.maxZValue"))
+
+
+def read_line_window():
+    """The computer's window of lines (minXValue, maxXValue) in the scene file."""
+    return (scene_field("GameManager/GameManager.minXValue"),
+            scene_field("GameManager/GameManager.maxXValue"))
 
 
 def scene_values():
@@ -208,6 +218,12 @@ def settings_of(values, positions):
         lo, hi = read_length_window()
         sets += [f"GameManager/GameManager.minZValue={lo + shift:.0f}",
                  f"GameManager/GameManager.maxZValue={hi + shift:.0f}"]
+    width, centre = values.get("line", 1.0), values.get("line centre", 0.0)
+    if width != 1.0 or centre:
+        lo, hi = read_line_window()
+        mid, half = (lo + hi) / 2 + centre, (hi - lo) / 2 * width
+        sets += [f"GameManager/GameManager.minXValue={mid - half:.2f}",
+                 f"GameManager/GameManager.maxXValue={mid + half:.2f}"]
     return sets + field_settings(values["ring"], values["deep"], radius, positions, radius_z)
 
 
@@ -330,6 +346,8 @@ def main():
     ap.add_argument("--write", action="store_true", help="write the best values into the scene")
     ap.add_argument("--best", default="/dev/null", help="keep the best values here (JSON)")
     ap.add_argument("--show-goals", metavar="REPORT", help="print a report's misses and stop")
+    ap.add_argument("--keep", action="append", default=[], metavar="GOAL",
+                    help="a goal (as --show-goals names it) that the best trial must meet")
     a = ap.parse_args()
 
     if a.show_goals:
@@ -359,14 +377,22 @@ def main():
         sets = settings_of(values, positions)
         report = trial_report(a.sim, sets, a.matches, a.seed, a.jobs)
         s = score(report)
-        mark = ""
-        if best is None or s < best[0]:
+        misses = goal_misses(report)
+        unknown = [g for g in a.keep if g not in misses]
+        if unknown:
+            raise SystemExit(f"tune: --keep {unknown[0]}: no such goal (see --show-goals)")
+        kept = all(misses[g] == 0 for g in a.keep)
+        mark = "" if kept else " (misses a kept goal)"
+        if kept and (best is None or s < best[0]):
             best = (s, values, sets)
             mark = " best"
             with open(a.best, "w") as f:
                 json.dump(values, f, indent=1, sort_keys=True)
         print(f"trial {t}: score {s:.4f}{mark}  " +
               " ".join(f"{k.split('.')[-1]}={v:.3g}" for k, v in values.items()), flush=True)
+    if best is None:
+        print("no trial met every kept goal")
+        return 1
     print("best:", best[0])
     for s in best[2]:
         print("  --set", s)
