@@ -10,9 +10,10 @@ writes the best values found into assets/scenes/Cricket.toml.
   scripts/tune.py --show-goals docs/balance.json      # how far a report is from the goals
 
 Each trial plays the chase and the defence at every level (the two modes
-whose role no toss decides) and the medium one-innings game; the simulators
-run in parallel (--jobs, 6 by default). Trials are drawn from --seed, so the
-same flags search the same values.
+whose role no toss decides) and the medium one-innings game, at the default
+overs or at each of --overs (its score their sum); the simulators run in
+parallel (--jobs, 6 by default). Trials are drawn from --seed, so the same
+flags search the same values.
 """
 import argparse
 import json
@@ -346,6 +347,8 @@ def main():
     ap.add_argument("--write", action="store_true", help="write the best values into the scene")
     ap.add_argument("--best", default="/dev/null", help="keep the best values here (JSON)")
     ap.add_argument("--show-goals", metavar="REPORT", help="print a report's misses and stop")
+    ap.add_argument("--overs", type=int, nargs="+", default=[0], choices=range(6),
+                    help="the menu's overs indexes a trial plays; its score is their sum")
     ap.add_argument("--keep", action="append", default=[], metavar="GOAL",
                     help="a goal (as --show-goals names it) that the best trial must meet")
     a = ap.parse_args()
@@ -375,13 +378,16 @@ def main():
         if t == 0 and start:
             values = {k: start[k] for k in SPACE}
         sets = settings_of(values, positions)
-        report = trial_report(a.sim, sets, a.matches, a.seed, a.jobs)
-        s = score(report)
-        misses = goal_misses(report)
-        unknown = [g for g in a.keep if g not in misses]
-        if unknown:
-            raise SystemExit(f"tune: --keep {unknown[0]}: no such goal (see --show-goals)")
-        kept = all(misses[g] == 0 for g in a.keep)
+        reports = [trial_report(a.sim, sets, a.matches, a.seed, a.jobs, overs)
+                   for overs in a.overs]
+        s = sum(score(r) for r in reports)
+        kept = True
+        for report in reports:
+            misses = goal_misses(report)
+            unknown = [g for g in a.keep if g not in misses]
+            if unknown:
+                raise SystemExit(f"tune: --keep {unknown[0]}: no such goal (see --show-goals)")
+            kept = kept and all(misses[g] == 0 for g in a.keep)
         mark = "" if kept else " (misses a kept goal)"
         if kept and (best is None or s < best[0]):
             best = (s, values, sets)
