@@ -2,8 +2,9 @@
 """Searches the scene values the game leaves to its scenes (boundary, field,
 the ball's air resistance, the ground's bounce and friction, the target range,
 the length and lines the computer bowls, the slowest ball, the computer
-batsman's footwork, the ball's mass) for the balance goals, with the balance report's figures, and
-writes the best values found into assets/scenes/Cricket.toml.
+batsman's footwork, the ball's mass) for the balance goals, with the balance
+report's figures, and writes the best values found into
+assets/scenes/Cricket.toml.
 
   scripts/tune.py --trials 60 --matches 60            # random search, prints the best
   scripts/tune.py --trials 60 --write                 # ... and writes it into the scene
@@ -16,6 +17,7 @@ parallel (--jobs, 6 by default). Trials are drawn from --seed, so the same
 flags search the same values.
 """
 import argparse
+import functools
 import json
 import math
 import os
@@ -47,17 +49,14 @@ MASS = "Ball/RigidBody.mass"
 # alone, the values that push it (the speed ranges) or that divide by its push (the spin and
 # bounce scalars) follow its mass, as do the stumps it knocks over: the deliveries, bounces and
 # throws stay what they were and only the bat's share of a hit shrinks. Each: (setting, power of
-# the mass it goes with).
+# the mass it goes with, whole number).
 WITH_MASS = [
-    ("GameManager/GameManager.maxInGameBallSpeed", 1),
-    ("PracticePanel/CanvasManagerScript.minInGameBallSpeed", 1),
-    ("PracticePanel/CanvasManagerScript.maxInGameBallSpeed", 1),
-    ("Ball/BallControllerScript.spinScalar", 1),
-    ("Ball/BallControllerScript.bounceScalar", -1),
-] + [(f"Stump{i}/RigidBody.mass", 1) for i in (1, 2, 3)]
-WHOLE_WITH_MASS = {"GameManager/GameManager.maxInGameBallSpeed",
-                   "PracticePanel/CanvasManagerScript.minInGameBallSpeed",
-                   "PracticePanel/CanvasManagerScript.maxInGameBallSpeed"}
+    ("GameManager/GameManager.maxInGameBallSpeed", 1, True),
+    ("PracticePanel/CanvasManagerScript.minInGameBallSpeed", 1, True),
+    ("PracticePanel/CanvasManagerScript.maxInGameBallSpeed", 1, True),
+    ("Ball/BallControllerScript.spinScalar", 1, False),
+    ("Ball/BallControllerScript.bounceScalar", -1, False),
+] + [(f"Stump{i}/RigidBody.mass", 1, False) for i in (1, 2, 3)]
 
 # name: (low, high, whole number), searched uniformly.
 SPACE = {
@@ -106,15 +105,20 @@ def read_positions():
     return out
 
 
+@functools.cache
+def scene_objects():
+    """The scene file's objects, read once: a run reads the scene before it writes it."""
+    with open(SCENE, "rb") as f:
+        return tomllib.load(f)["object"]
+
+
 def scene_field(setting, default=None):
     """The number an "Object/Component.field" setting names in the scene file, found in the
     component's table or one of its groups (where set_in_scene writes it); `default` if the
     component leaves it out."""
     owner, field = setting.rsplit(".", 1)
     obj, _, comp = owner.partition("/")
-    with open(SCENE, "rb") as f:
-        objects = tomllib.load(f)["object"]
-    table = next(o for o in objects if o.get("name") == obj)[comp]
+    table = next(o for o in scene_objects() if o.get("name") == obj)[comp]
     for t in [table] + [g for g in table.values() if isinstance(g, dict)]:
         if field in t:
             return float(t[field])
@@ -129,16 +133,22 @@ def read_boundary():
     return radius, scene_field("Boundry/Collider.radiusZ", 0.0) or radius
 
 
-def read_length_window():
-    """The computer's window of pitch lengths (minZValue, maxZValue) in the scene file."""
-    return (scene_field("GameManager/GameManager.minZValue"),
-            scene_field("GameManager/GameManager.maxZValue"))
+def read_window(axis):
+    """The computer's window of pitch points along "X" (its lines) or "Z" (its lengths) in the
+    scene file: (min, max) in drag units."""
+    return (scene_field(f"GameManager/GameManager.min{axis}Value"),
+            scene_field(f"GameManager/GameManager.max{axis}Value"))
 
 
-def read_line_window():
-    """The computer's window of lines (minXValue, maxXValue) in the scene file."""
-    return (scene_field("GameManager/GameManager.minXValue"),
-            scene_field("GameManager/GameManager.maxXValue"))
+def window_settings(axis, centre_shift, width_scale=1.0, digits=2):
+    """The computer's window along `axis` moved by `centre_shift` and scaled about its centre,
+    to `digits` decimals; nothing when it stays as the scene has it."""
+    if centre_shift == 0 and width_scale == 1.0:
+        return []
+    lo, hi = read_window(axis)
+    mid, half = (lo + hi) / 2 + centre_shift, (hi - lo) / 2 * width_scale
+    return [f"GameManager/GameManager.min{axis}Value={mid - half:.{digits}f}",
+            f"GameManager/GameManager.max{axis}Value={mid + half:.{digits}f}"]
 
 
 def scene_values():
@@ -149,13 +159,16 @@ def scene_values():
 
 
 def mass_settings(mass, slowest):
-    """The settings a ball of this mass brings with it (WITH_MASS), its slowest delivery
-    `slowest` m/s."""
+    """The settings of a ball of this mass whose slowest delivery is `slowest` m/s: the slowest
+    speed always, the mass and what follows it (WITH_MASS) when the mass is not the scene's."""
     scene_mass = scene_field(MASS)
-    sets = [f"{MASS}={round(mass, 3):g}", f"{SLOWEST}={round(slowest * mass)}"]
-    for key, power in WITH_MASS:
+    sets = [f"{SLOWEST}={round(slowest * mass)}"]
+    if mass == scene_mass:
+        return sets
+    sets.append(f"{MASS}={round(mass, 3):g}")
+    for key, power, whole in WITH_MASS:
         v = scene_field(key) * (mass / scene_mass) ** power
-        sets.append(f"{key}={round(v)}" if key in WHOLE_WITH_MASS else f"{key}={v:.4g}")
+        sets.append(f"{key}={round(v)}" if whole else f"{key}={v:.4g}")
     return sets
 
 
@@ -195,6 +208,7 @@ def field_settings(ring, deep, radius, positions, radius_z=None):
 
 
 def settings_of(values, positions):
+    """The scene settings of a full set of searched values (every key of SPACE)."""
     sets = []
     for key, v in values.items():
         if key in UNCHANGED or key in (MASS, SLOWEST):
@@ -205,26 +219,13 @@ def settings_of(values, positions):
     scene_radius, scene_radius_z = read_boundary()
     radius_z = values.get("Boundry/Collider.radiusZ",
                           radius if scene_radius_z == scene_radius else scene_radius_z)
-    if SLOWEST in values:
-        slowest = values[SLOWEST]
-        sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={slowest * KMH_PER_MS:.0f}")
-        if MASS in values:
-            sets += mass_settings(values[MASS], slowest)
-        else:
-            sets.append(f"{SLOWEST}={slowest:.0f}")
-    if REACH in values:  # the debug reach marker spans it
-        sets.append(f"Playerdata/BatControllerScript.batsmanReachXSize={2 * values[REACH]:.3g}")
-    shift = values.get("length", 0.0)
-    if shift:
-        lo, hi = read_length_window()
-        sets += [f"GameManager/GameManager.minZValue={lo + shift:.0f}",
-                 f"GameManager/GameManager.maxZValue={hi + shift:.0f}"]
-    width, centre = values.get("line", 1.0), values.get("line centre", 0.0)
-    if width != 1.0 or centre:
-        lo, hi = read_line_window()
-        mid, half = (lo + hi) / 2 + centre, (hi - lo) / 2 * width
-        sets += [f"GameManager/GameManager.minXValue={mid - half:.2f}",
-                 f"GameManager/GameManager.maxXValue={mid + half:.2f}"]
+    slowest = values[SLOWEST]
+    sets.append(f"GameManager/GameManager.minRealWorldBallSpeed={slowest * KMH_PER_MS:.0f}")
+    sets += mass_settings(values[MASS], slowest)
+    # the debug reach marker spans the footwork
+    sets.append(f"Playerdata/BatControllerScript.batsmanReachXSize={2 * values[REACH]:.3g}")
+    sets += window_settings("Z", values["length"], digits=0)
+    sets += window_settings("X", values["line centre"], values["line"])
     return sets + field_settings(values["ring"], values["deep"], radius, positions, radius_z)
 
 
@@ -381,13 +382,11 @@ def main():
         reports = [trial_report(a.sim, sets, a.matches, a.seed, a.jobs, overs)
                    for overs in a.overs]
         s = sum(score(r) for r in reports)
-        kept = True
-        for report in reports:
-            misses = goal_misses(report)
-            unknown = [g for g in a.keep if g not in misses]
-            if unknown:
-                raise SystemExit(f"tune: --keep {unknown[0]}: no such goal (see --show-goals)")
-            kept = kept and all(misses[g] == 0 for g in a.keep)
+        misses = [goal_misses(r) for r in reports]
+        unknown = [g for g in a.keep if g not in misses[0]]
+        if unknown:
+            raise SystemExit(f"tune: --keep {unknown[0]}: no such goal (see --show-goals)")
+        kept = all(m[g] == 0 for m in misses for g in a.keep)
         mark = "" if kept else " (misses a kept goal)"
         if kept and (best is None or s < best[0]):
             best = (s, values, sets)
